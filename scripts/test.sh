@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the test configuration and runs every test headless.
+set -euo pipefail
+top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$top/scripts/install-deps.sh"
+build="$top/build/test"
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLOOMWELL_TESTING=ON
+fi
+cmake --build "$build"
+export QT_QPA_PLATFORM=offscreen
+jobs="$(nproc 2>/dev/null || echo 4)"
+ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"

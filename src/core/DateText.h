@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+// The clock, settable so tests do not depend on the day.
+namespace Clock {
+QDateTime Now();
+void SetNow(std::optional<QDateTime> fixed);
+} // namespace Clock
+
+namespace DateText {
+
+// The one locale-independent form dates take in files: "10/1/2005 11:31:55 AM".
+QString FileDate(const QDateTime& dt);
+// Reads the file form back, and the other forms older files hold (ISO, 24-hour, no seconds).
+std::optional<QDateTime> ParseFileDate(const QString& text);
+
+// The system's short date, and short date with time, for showing.
+QString ShortDate(const QDate& d);
+QString ShortDateTime(const QDateTime& dt);
+
+} // namespace DateText

@@ -1,0 +1,38 @@
+#include "core/FileNames.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace FileNames {
+
+bool PassesNameRule(const QString& name) {
+    if (name.isEmpty()) return false;
+    for (QChar c : name) {
+        if (QStringLiteral("\\/:*?\"<>|").contains(c)) return false;
+    }
+    return true;
+}
+
+bool IsSafeFileName(const QString& name) {
+    if (!PassesNameRule(name)) return false;
+    if (name == QLatin1String(".") || name == QLatin1String("..")) return false;
+    if (name.toUtf8().size() > 255) return false;
+    for (QChar c : name) {
+        if (c.category() == QChar::Other_Control) return false;
+    }
+    return true;
+}
+
+bool IsValidGameName(const QString& name) {
+    if (!IsSafeFileName(name)) return false;
+    if (name.front().isSpace() || name.back().isSpace()) return false;
+    return !name.contains(',');
+}
+
+bool IsInsideFolder(const QString& folder, const QString& path) {
+    QString base = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    QString target = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return target.startsWith(base + '/') && target.size() > base.size() + 1;
+}
+
+} // namespace FileNames

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// Names that become file or folder names, and paths built from them.
+namespace FileNames {
+
+// The name rule of favorites, folders, colour schemes and created games: not empty and none
+// of \ / : * ? " < > |.
+bool PassesNameRule(const QString& name);
+
+// The name rule, and also no control character, not "." or "..", at most 255 bytes:
+// the name can be used as one file-name component on Linux.
+bool IsSafeFileName(const QString& name);
+
+// A created game's name: a safe file name that also reads back unchanged from every file
+// (no leading or trailing blank, no comma).
+bool IsValidGameName(const QString& name);
+
+// True when path lies inside folder (after resolving "." and ".."), so a name from data
+// cannot lead a file operation elsewhere.
+bool IsInsideFolder(const QString& folder, const QString& path);
+
+} // namespace FileNames

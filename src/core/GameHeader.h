@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+// The first eighteen values of a saved-game file, and the file's creation date.
+struct GameHeader {
+    QString GameName;
+    QVariant GameNo; // a number, or the text of its line
+    qint32 Time = 0;
+    qint16 Moves = 0;
+    qint16 Score = 0;
+    qint16 Percentage = 0;
+    QString DatePlayed;
+    qint16 GOrder = 0, GBase = 0, GCards = 0, HOrder = 0, HSpace = 0, HPiles = 0, HAK = 0, HMulti = 0,
+           RPiles = 0, RCards = 0, MOrder = 0, Suits = 0;
+};
+
+namespace GameHeaders {
+
+// Reads and checks a header. Nothing (and *error saying why) for a file that cannot be read,
+// ends inside the header, has no number where one belongs, names a game no file could be
+// named after, or holds rule values the table cannot be laid out with.
+std::optional<GameHeader> Read(const QString& path, QString* error = nullptr);
+
+// The rule values a game can be dealt with: HPiles 6..10, HOrder 0..5, HSpace 0..13,
+// HAK and HMulti 0..1, MOrder 0..5, Suits 0..2.
+bool RuleValuesInRange(qint16 hPiles, qint16 hOrder, qint16 hSpace, qint16 hAK, qint16 hMulti, qint16 mOrder,
+                       qint16 suits);
+
+// A game number as files and dialogs may hold it: a whole number from 0 up, or text of digits.
+bool IsGameNumber(const QVariant& gameNo);
+
+} // namespace GameHeaders

@@ -1,0 +1,22 @@
+#pragma once
+
+// The one object of each shared class, created at start-up and released at shut-down.
+// Tests use the same pair of functions.
+class cData;
+class cRegistry;
+class cFileSystem;
+class ArtProvider;
+class cCustom;
+
+extern cData* gData;
+extern cRegistry* gRegistry;
+extern cFileSystem* gFileSystem;
+extern ArtProvider* gArtProvider;
+extern cCustom* gCustom;
+
+// Creates them in start-up order: cData, cGames, cScore, cEngine, cRegistry, the file
+// system, ArtProvider, cFunc, cGamePlay, cSound, cCustom, cPlay.
+void CreateSharedObjects();
+// Releases them in shut-down order: cData, cGames, cEngine, cScore, cRegistry, the file
+// system, ArtProvider, cFunc, cGamePlay, cSound, then cCustom and cPlay last.
+void ReleaseSharedObjects();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Whole text files. Written as UTF-8 with CR LF line ends (the writers put the CR LF);
+// a file that is not valid UTF-8 is read as Windows-1252 so files from the old code page open.
+namespace TextFile {
+
+QString Decode(const QByteArray& bytes);
+
+// Reads the whole file; false with *error set when it cannot be read.
+bool Read(const QString& path, QString* content, QString* error = nullptr);
+
+// Replaces the file in one step (QSaveFile): on failure the old file is left as it was.
+bool Write(const QString& path, const QString& content, QString* error = nullptr);
+
+// Adds to the end of the file and flushes it (the score log).
+bool Append(const QString& path, const QString& content, QString* error = nullptr);
+
+} // namespace TextFile

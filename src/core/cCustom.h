@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QPaintDevice;
+
+// The definition of one game at a time: a scratch pad that every reader fills first.
+class cCustom {
+public:
+    bool Init(const QString& gName);
+    bool LoadStudioFile(const QString& gName);
+    void Home(qint16 cHPiles, qint16 cHOrder, qint16 cHSpace, qint16 cHAK, qint16 cHMulti, qint16 cSuits,
+              qint16 cMOrder);
+    void Goal(qint16 cGOrder, qint16 cGBase, qint16 cGCards);
+    void Res(qint16 cRPiles, qint16 cRCards);
+    bool SaveStudioGame(const QString& gameName, bool mAdd, bool mGameEdit);
+    // Takes the name and rule values from a saved game's header; false, the definition
+    // untouched, when the header cannot be read.
+    bool LoadGameFile(const QString& path, QString* error = nullptr);
+    // Counted list: element 0 the count as text, then the created games' names.
+    QStringList GetStudioGames() const;
+    // Draws the layout preview of the definition (reserve, foundations, tableau).
+    void Update_Pic(QPaintDevice* target) const;
+
+    // The custom game file of a name, in the custom games folder.
+    static QString StudioFilePath(const QString& gName);
+
+    QString GameName;
+    qint16 GOrder = 0;
+    qint16 GBase = 0;
+    qint16 GCards = 0;
+    qint16 HOrder = 0;
+    qint16 HSpace = 0;
+    qint16 HPiles = 0;
+    qint16 HAK = 0;
+    qint16 HMulti = 0;
+    qint16 RPiles = 0;
+    qint16 RCards = 0;
+    qint16 MOrder = 0;
+    qint16 Suits = 0;
+};
+
+// The edition's start-up, the built-in games and the order names.
+namespace mStudio {
+void InitEdition();
+bool LoadStdGame(const QString& name);
+QString OrderName(qint16 code);
+} // namespace mStudio

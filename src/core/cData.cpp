@@ -1,0 +1,186 @@
+#include "core/cData.h"
+
+#include "core/RegKeys.h"
+#include "core/SharedObjects.h"
+#include "core/TextFile.h"
+#include "core/TextForm.h"
+#include "core/cCustom.h"
+#include "core/mRegistry.h"
+#include "platform/ArtProvider.h"
+#include "platform/cFileSystem.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QStandardPaths>
+
+namespace {
+const char* const kDeckText[] = {"Half (26 Cards)", "One (52 Cards)", "Two (104 Cards)"};
+
+// One level below an existing folder, created when missing.
+QString Level(const QString& parent, const QString& name) {
+    QString path = cFileSystem::BuildPath(parent, name);
+    cFileSystem::CreateFolder(path);
+    return path;
+}
+} // namespace
+
+void cData::InitCD(const QString& cProdName, const QString& cVersion, qint16 cStdGames, const QString& cHelpFile,
+                   const QString& cExt) {
+    m_prodName = cProdName + ' ' + cVersion;
+    m_prodNameX = cProdName;
+    m_version = cVersion;
+    m_stdGames = cStdGames;
+    m_helpFile = cHelpFile;
+    m_ext = cExt;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setApplicationDisplayName(m_prodName);
+    m_gName.clear();
+    m_isOriginal.clear();
+    m_deck.clear();
+    ResizeTable(cStdGames);
+    m_totalGames = 0;
+}
+
+qint32 cData::GameCode() const {
+    if (m_ext == QLatin1String("qo")) return 1;
+    if (m_ext == QLatin1String("lw")) return 2;
+    return 0;
+}
+
+void cData::ResizeTable(qint16 total) {
+    qsizetype n = qsizetype(total) + 1;
+    while (m_gName.size() < n) {
+        m_gName.append(QString());
+        m_isOriginal.append(false);
+        m_deck.append(QString());
+    }
+    m_gName.resize(n);
+    m_isOriginal.resize(n);
+    m_deck.resize(n);
+}
+
+// ---- folders ----
+
+QString cData::MakerFolder() const {
+    QString base = mGen1::AppDataFolder();
+    QDir().mkpath(base);
+    return Level(base, QStringLiteral("Quenmoor Technologies"));
+}
+
+QString cData::AppDir() const { return Level(MakerFolder(), m_prodName); }
+QString cData::FavFolder() const { return Level(AppDir(), QStringLiteral("Favorites")); }
+QString cData::GamesFolder() const { return Level(AppDir(), QStringLiteral("Custom Games")); }
+QString cData::SchemeFolder() const { return Level(AppDir(), QStringLiteral("Color Schemes")); }
+QString cData::PendingFolder() const { return Level(AppDir(), QStringLiteral("Pending List")); }
+
+QString cData::UserGamesFolder() const {
+    QString base = mGen1::DocumentsFolder();
+    QDir().mkpath(base);
+    return Level(Level(base, QStringLiteral("My Games")), m_prodName);
+}
+
+QString cData::SavedFolder() const { return UserGamesFolder(); }
+QString cData::AutoSaveFolder() const { return Level(UserGamesFolder(), QStringLiteral("AutoSave Files")); }
+QString cData::ProgramFolder() const { return QCoreApplication::applicationDirPath(); }
+
+QString cData::DefaultSchemeFile() const {
+    return cFileSystem::BuildPath(SchemeFolder(), QStringLiteral("Default Color Scheme"));
+}
+
+QString cData::DefaultCustImageFile() const {
+    QString path = cFileSystem::BuildPath(UserGamesFolder(), QStringLiteral("CustomImage.bmp"));
+    if (!cFileSystem::FileExists(path) && gArtProvider) gArtProvider->DefaultCustomImage().save(path, "BMP");
+    return path;
+}
+
+QString cData::UnFinFile() const { return cFileSystem::BuildPath(AppDir(), QLatin1String("Unfin") + IncExt()); }
+
+void cData::CreateDefaultSchemeFile() const {
+    QString path = DefaultSchemeFile();
+    if (cFileSystem::FileExists(path)) return;
+    using TextForm::Sep;
+    TextForm::PrintLine line;
+    line.Int(0, Sep::Comma).Int(128, Sep::Comma).Int(0, Sep::Comma).Int(128, Sep::Comma).Int(0, Sep::Comma).Int(0);
+    TextFile::Write(path, line.Finish());
+}
+
+// ---- game table ----
+
+void cData::SetGame(qint16 gid, const QString& gName, bool isOriginal, qint16 cDeck) {
+    if (gid < 0 || gid >= m_gName.size()) return;
+    m_gName[gid] = gName;
+    m_isOriginal[gid] = isOriginal;
+    if (cDeck >= 0 && cDeck <= 2) m_deck[gid] = QLatin1String(kDeckText[cDeck]);
+}
+
+qint16 cData::GetGameID(const QString& gName) const {
+    for (qint16 i = 1; i <= m_totalGames && i < m_gName.size(); ++i) {
+        if (m_gName[i] == gName) return i;
+    }
+    return 0;
+}
+
+bool cData::GameExists(const QString& name) const { return GetGameID(name) != 0; }
+
+QString cData::GetGName(qint16 gid) const {
+    return gid >= 0 && gid < m_gName.size() ? m_gName[gid] : QString();
+}
+
+bool cData::IsOriginal(const QString& mGName) const { return m_isOriginal.value(GetGameID(mGName), false); }
+
+QString cData::GetDeck(const QString& mGName) const { return m_deck.value(GetGameID(mGName)); }
+
+void cData::Refresh_NewGames() {
+    QStringList names = gCustom ? gCustom->GetStudioGames() : QStringList{QStringLiteral("0")};
+    auto count = static_cast<qint16>(names.value(0).toInt());
+    m_totalGames = static_cast<qint16>(m_stdGames + count);
+    ResizeTable(m_totalGames);
+    for (qint16 i = 1; i <= count; ++i) SetGame(static_cast<qint16>(m_stdGames + i), names[i], true, Two);
+}
+
+// ---- mGen1 ----
+
+namespace mGen1 {
+
+QString SpecialFolderPath(int folder) {
+    QString path;
+    if (folder == kAppDataFolder)
+        path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    else if (folder == kDocumentsFolder)
+        path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return path;
+}
+
+// Without an answer from the desktop the folders fall back to ones under the home folder,
+// so the tree is still made somewhere the player can find it.
+QString AppDataFolder() {
+    QString p = SpecialFolderPath(kAppDataFolder);
+    return p.isEmpty() ? QDir::homePath() + QLatin1String("/.local/share") : p;
+}
+
+QString DocumentsFolder() {
+    QString p = SpecialFolderPath(kDocumentsFolder);
+    return p.isEmpty() ? QDir::homePath() + QLatin1String("/Documents") : p;
+}
+
+QString GetSaveInitDir() {
+    QString saved = gData->SavedFolder();
+    QString dir = mRegistry::GetRegString(RegKeys::General, RegKeys::SaveInitDir, saved);
+    if (cFileSystem::FolderExists(dir)) return dir;
+    mRegistry::SaveRegString(RegKeys::General, RegKeys::SaveInitDir, saved);
+    return saved;
+}
+
+bool SetSaveInitDir(const QString& folder) {
+    return mRegistry::SaveRegString(RegKeys::General, RegKeys::SaveInitDir, folder);
+}
+
+qint16 GetHotGame(const QString& gameName) { return mRegistry::GetRegInt(RegKeys::HotGames, gameName, 0); }
+
+bool SetHotGame(const QString& gameName, qint16 flag) {
+    return mRegistry::SaveRegInt(RegKeys::HotGames, gameName, flag);
+}
+
+} // namespace mGen1

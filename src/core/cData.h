@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// What the program knows about itself: names, version, file extensions, help file, the
+// session's start, the per-user folders and the game table (ids 1..StdGames built in,
+// then the created games as the custom games folder lists them; entry 0 stays empty).
+class cData {
+public:
+    enum DeckCode : qint16 { Half = 0, One = 1, Two = 2 };
+
+    void InitCD(const QString& cProdName, const QString& cVersion, qint16 cStdGames, const QString& cHelpFile,
+                const QString& cExt);
+
+    QString ProdName() const { return m_prodName; }
+    QString ProdNameX() const { return m_prodNameX; }
+    QString Version() const { return m_version; }
+    QString Ext() const { return m_ext; }
+    QString HelpFile() const { return m_helpFile; }
+    qint16 StdGames() const { return m_stdGames; }
+    qint16 TotalGames() const { return m_totalGames; }
+    qint32 GameCode() const;
+    QString IncExt() const { return '.' + m_ext + '0'; }
+    QString FinExt() const { return '.' + m_ext + '1'; }
+
+    QString SesStartTime() const { return m_sesStartTime; }
+    void SetSesStartTime(const QString& t) { m_sesStartTime = t; }
+
+    // Folder getters create every missing level of their path, top down, on each call.
+    QString AppDir() const;
+    QString FavFolder() const;
+    QString GamesFolder() const;
+    QString SchemeFolder() const;
+    QString PendingFolder() const;
+    QString SavedFolder() const;
+    QString AutoSaveFolder() const;
+    QString ProgramFolder() const;
+
+    QString DefaultSchemeFile() const;
+    QString DefaultCustImageFile() const;
+    QString UnFinFile() const;
+    void CreateDefaultSchemeFile() const;
+
+    void SetGame(qint16 gid, const QString& gName, bool isOriginal, qint16 cDeck);
+    bool GameExists(const QString& name) const;
+    QString GetGName(qint16 gid) const;
+    qint16 GetGameID(const QString& gName) const;
+    bool IsOriginal(const QString& mGName) const;
+    QString GetDeck(const QString& mGName) const;
+    void Refresh_NewGames();
+
+private:
+    QString MakerFolder() const;
+    QString UserGamesFolder() const;
+    void ResizeTable(qint16 total);
+
+    QString m_prodName, m_prodNameX, m_version, m_ext, m_helpFile, m_sesStartTime;
+    qint16 m_stdGames = 0;
+    qint16 m_totalGames = 0;
+    QStringList m_gName;
+    QVector<bool> m_isOriginal;
+    QStringList m_deck;
+};
+
+// The shell folders the tree hangs from, the folder the file dialogs start in, hot games.
+namespace mGen1 {
+inline constexpr int kAppDataFolder = 26;
+inline constexpr int kDocumentsFolder = 5;
+
+QString SpecialFolderPath(int folder);
+QString AppDataFolder();
+QString DocumentsFolder();
+QString GetSaveInitDir();
+bool SetSaveInitDir(const QString& folder);
+qint16 GetHotGame(const QString& gameName);
+bool SetHotGame(const QString& gameName, qint16 flag);
+} // namespace mGen1

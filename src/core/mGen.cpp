@@ -1,0 +1,91 @@
+#include "core/mGen.h"
+
+#include "core/DateText.h"
+#include "core/RegKeys.h"
+#include "core/mRegistry.h"
+#include "platform/BasicRnd.h"
+#include "platform/cFileSystem.h"
+
+#include <cmath>
+
+namespace mGen {
+namespace {
+std::function<void()>& StopHandler() {
+    static std::function<void()> h;
+    return h;
+}
+
+QString FromTable(const char* const* table, int size, qint16 code) {
+    return code >= 0 && code < size ? QLatin1String(table[code]) : QString();
+}
+
+const char* const kRanks[] = {"Ace", "Two", "Three", "Four", "Five", "Six", "Seven",
+                              "Eight", "Nine", "Ten", "Jack", "Queen", "King"};
+} // namespace
+
+void StopReplay() {
+    if (StopHandler()) StopHandler()();
+}
+
+void SetStopReplayHandler(std::function<void()> handler) { StopHandler() = std::move(handler); }
+
+QString FileTitle(const QString& path) {
+    QString name = cFileSystem::GetFileName(path);
+    return name.left(std::max<qsizetype>(0, name.size() - 4));
+}
+
+qint16 GetUnFin() { return mRegistry::GetRegInt(RegKeys::General, RegKeys::UnFin, 0); }
+
+bool SetUnFin(qint16 flag) { return mRegistry::SaveRegInt(RegKeys::General, RegKeys::UnFin, flag); }
+
+QString RankName(qint16 code) {
+    if (code == 13) return QStringLiteral("Random");
+    return FromTable(kRanks, 13, code);
+}
+
+QString SpaceCardName(qint16 code) {
+    if (code == 13) return QStringLiteral("Any Card");
+    return FromTable(kRanks, 13, code);
+}
+
+QString BoolName(qint16 flag) {
+    static const char* const kNames[] = {"False", "True"};
+    return FromTable(kNames, 2, flag);
+}
+
+QString SuitsName(qint16 code) {
+    static const char* const kNames[] = {"One", "Two", "Four"};
+    return FromTable(kNames, 3, code);
+}
+
+} // namespace mGen
+
+namespace mFunc {
+
+double GameNoFromDraw(int n, double r) {
+    double m = 0;
+    if (n > 0) {
+        m = 1;
+        for (int i = 0; i < n; ++i) m *= 10;
+    }
+    double g = std::trunc(m * r);
+    return g == 0 ? 1 : g;
+}
+
+QVariant RandomGameNo() {
+    int n = mRegistry::GetRegInt(RegKeys::Options, RegKeys::RangeIndex, 6);
+    QTime now = Clock::Now().time();
+    BasicRnd::Randomize(now.msecsSinceStartOfDay() / 1000.0);
+    double r = BasicRnd::Rnd();
+    return QVariant(static_cast<qlonglong>(GameNoFromDraw(n, r)));
+}
+
+QString FormatSeconds(qint32 t) {
+    qint64 s = t;
+    return QStringLiteral("%1:%2:%3")
+        .arg(s / 3600)
+        .arg((s / 60) % 60, 2, 10, QLatin1Char('0'))
+        .arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace mFunc

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+// The file-system object: paths, existence tests, folders, listings, move, rename, delete.
+// Listings are sorted by name without regard to case, so every list built on them is stable.
+class cFileSystem {
+public:
+    static QString BuildPath(const QString& folder, const QString& name);
+    static bool FileExists(const QString& path);
+    static bool FolderExists(const QString& path);
+    // Creates one folder whose parent exists; true when it exists afterwards.
+    static bool CreateFolder(const QString& path);
+    static QStringList GetFiles(const QString& folder);   // names, not paths
+    static QStringList GetFolders(const QString& folder); // names, not paths
+    static QString GetFileName(const QString& path);
+    static QString GetParentFolderName(const QString& path);
+    static QDateTime DateCreated(const QString& path);
+    static bool MoveFile(const QString& from, const QString& to);
+    static bool DeleteFile(const QString& path);
+    static bool DeleteFolder(const QString& path);
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/UserMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Points HOME and the XDG folders at a fresh temporary folder, so no test touches the
+// user's files, and puts them back afterwards.
+class TempHome {
+public:
+    TempHome();
+    ~TempHome();
+    QString Path() const { return m_dir.path(); }
+    QString ConfigHome() const { return m_dir.path() + "/config"; }
+    QString DataHome() const { return m_dir.path() + "/data"; }
+    QString Documents() const { return m_dir.path() + "/Documents"; }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldHome, m_oldConfig, m_oldData;
+};
+
+// Records every message box and answers questions with `answer`.
+struct MessageRecorder {
+    MessageRecorder();
+    ~MessageRecorder();
+    QStringList texts;
+    UserMessages::Answer answer = UserMessages::Answer::No;
+};
+
+// A temporary home with the shared objects created and the edition filled in.
+class CoreTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes a file (bytes as given) and returns its path.
+    static QString WriteFile(const QString& path, const QByteArray& bytes);
+
+    std::unique_ptr<TempHome> home;
+    std::unique_ptr<MessageRecorder> messages;
+};
