@@ -191,10 +191,11 @@ std::optional<QVariant> ListReader::Var() {
     if (t.size() >= 2 && t.front() == '#' && t.back() == '#') {
         QString body = t.mid(1, t.size() - 2);
         QDateTime dt = QDateTime::fromString(body, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (!dt.isValid()) dt = QDateTime(QDate::fromString(body, QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
-        if (!dt.isValid() || !dt.date().isValid())
-            dt = QDateTime(kZeroDate, QTime::fromString(body, QStringLiteral("HH:mm:ss")));
-        if (dt.isValid() && dt.time().isValid()) return QVariant(dt);
+        if (dt.isValid()) return QVariant(dt);
+        QDate d = QDate::fromString(body, QStringLiteral("yyyy-MM-dd"));
+        if (d.isValid()) return QVariant(QDateTime(d, QTime(0, 0)));
+        QTime tm = QTime::fromString(body, QStringLiteral("HH:mm:ss"));
+        if (tm.isValid()) return QVariant(QDateTime(kZeroDate, tm));
     }
     if (auto n = ParseNumber(t)) return NumberVariant(*n);
     return QVariant(t);

@@ -1,9 +1,10 @@
 #include "platform/cRegistry.h"
 
+#include "platform/IniFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 
 cRegistry::Location cRegistry::Locate() const {
@@ -23,14 +24,10 @@ cRegistry::Location cRegistry::Locate() const {
 
 std::optional<QVariant> cRegistry::Value() const {
     Location loc = Locate();
-    if (loc.File.isEmpty() || ValueKey.isEmpty() || !QFileInfo(loc.File).isFile()) return std::nullopt;
-    QSettings s(loc.File, QSettings::IniFormat);
-    if (!loc.Group.isEmpty()) s.beginGroup(loc.Group);
-    if (!s.contains(ValueKey)) return std::nullopt;
-    QVariant v = s.value(ValueKey);
-    // A hand-edited value with commas reads back as a list; the store only knows texts.
-    if (v.typeId() == QMetaType::QStringList) return QVariant(v.toStringList().join(','));
-    return v;
+    if (loc.File.isEmpty() || ValueKey.isEmpty()) return std::nullopt;
+    auto v = IniFile::Get(IniFile::Load(loc.File), loc.Group, ValueKey);
+    if (!v) return std::nullopt;
+    return QVariant(*v);
 }
 
 bool cRegistry::Fail(qint32 number, const QVariant& value) {
@@ -49,20 +46,9 @@ bool cRegistry::SetValue(const QVariant& value) {
     QString folder = QFileInfo(loc.File).absolutePath();
     if (!QDir().mkpath(folder)) return Fail(kKeyError, value);
 
-    QVariant stored = ValueType == REG_DWORD ? QVariant(static_cast<qint32>(value.toInt())) : QVariant(value.toString());
-    QSettings s(loc.File, QSettings::IniFormat);
-    if (!loc.Group.isEmpty()) s.beginGroup(loc.Group);
-    bool had = s.contains(ValueKey);
-    QVariant old = had ? s.value(ValueKey) : QVariant();
-    s.setValue(ValueKey, stored);
-    s.sync();
-    if (s.status() == QSettings::NoError) return true;
-
-    // Settings objects share one cache per file: put the old state back so no later read
-    // sees a value that never reached the disk.
-    if (had)
-        s.setValue(ValueKey, old);
-    else
-        s.remove(ValueKey);
-    return Fail(kValueError, value);
+    QString stored = ValueType == REG_DWORD ? QString::number(value.toInt()) : value.toString();
+    IniFile::Sections sections = IniFile::Load(loc.File);
+    IniFile::Set(sections, loc.Group, ValueKey, stored);
+    if (!IniFile::Save(loc.File, sections)) return Fail(kValueError, value);
+    return true;
 }

@@ -1,0 +1,143 @@
+#include "TestEnv.h"
+
+#include "core/FileNames.h"
+#include "core/GameText.h"
+#include "core/Numbers.h"
+#include "core/RegKeys.h"
+#include "core/TextFile.h"
+#include "core/mGen.h"
+#include "core/mRegistry.h"
+
+#include <QFile>
+
+TEST(FormatSeconds, Table) {
+    struct Case {
+        qint32 t;
+        const char* text;
+    } cases[] = {{0, "0:00:00"},      {59, "0:00:59"},       {65, "0:01:05"},          {3600, "1:00:00"},
+                 {3725, "1:02:05"},   {90061, "25:01:01"},   {216000, "60:00:00"},
+                 {2147483647, "596523:14:07"}};
+    for (const Case& c : cases) EXPECT_EQ(mFunc::FormatSeconds(c.t), c.text) << c.t;
+}
+
+TEST(NameTables, CodesAndUnknownCodes) {
+    EXPECT_EQ(mGen::RankName(0), "Ace");
+    EXPECT_EQ(mGen::RankName(10), "Jack");
+    EXPECT_EQ(mGen::RankName(12), "King");
+    EXPECT_EQ(mGen::RankName(13), "Random");
+    EXPECT_EQ(mGen::SpaceCardName(13), "Any Card");
+    EXPECT_EQ(mGen::SpaceCardName(11), "Queen");
+    for (qint16 bad : {qint16(14), qint16(-1)}) {
+        EXPECT_EQ(mGen::RankName(bad), "");
+        EXPECT_EQ(mGen::SpaceCardName(bad), "");
+    }
+    EXPECT_EQ(mGen::BoolName(0), "False");
+    EXPECT_EQ(mGen::BoolName(1), "True");
+    EXPECT_EQ(mGen::BoolName(-1), "");
+    EXPECT_EQ(mGen::SuitsName(0), "One");
+    EXPECT_EQ(mGen::SuitsName(1), "Two");
+    EXPECT_EQ(mGen::SuitsName(2), "Four");
+    EXPECT_EQ(mGen::SuitsName(3), "");
+}
+
+TEST(FileTitle, RemovesExactlyFourCharacters) {
+    EXPECT_EQ(mGen::FileTitle("/some/where/Spider-42.lw0"), "Spider-42");
+    EXPECT_EQ(mGen::FileTitle("/x/Picture.jpeg"), "Picture.");
+    EXPECT_EQ(mGen::FileTitle("/x/ab"), "");
+}
+
+TEST(RandomGameNo, DrawsAndRanges) {
+    EXPECT_EQ(mFunc::GameNoFromDraw(1, 0.05), 1) << "a draw below 0.1 gives 1, not 0";
+    EXPECT_EQ(mFunc::GameNoFromDraw(1, 0.99), 9);
+    EXPECT_EQ(mFunc::GameNoFromDraw(6, 0.1234567), 123456);
+    EXPECT_EQ(mFunc::GameNoFromDraw(0, 0.9), 1);
+    EXPECT_EQ(mFunc::GameNoFromDraw(-3, 0.9), 1);
+    EXPECT_EQ(mFunc::GameNoFromDraw(15, 0.5), 500000000000000.0);
+}
+
+class RandomGameNoTest : public CoreTest {};
+
+TEST_F(RandomGameNoTest, FollowsTheRangeOption) {
+    ASSERT_TRUE(mRegistry::SaveRegInt(RegKeys::Options, RegKeys::RangeIndex, 1));
+    for (int i = 0; i < 50; ++i) {
+        QVariant no = mFunc::RandomGameNo();
+        EXPECT_GE(no.toLongLong(), 1);
+        EXPECT_LE(no.toLongLong(), 9);
+    }
+    ASSERT_TRUE(mRegistry::SaveRegInt(RegKeys::Options, RegKeys::RangeIndex, 0));
+    EXPECT_EQ(mFunc::RandomGameNo().toLongLong(), 1);
+}
+
+TEST_F(RandomGameNoTest, UnfinishedFlag) {
+    EXPECT_EQ(mGen::GetUnFin(), 0);
+    ASSERT_TRUE(mGen::SetUnFin(1));
+    EXPECT_EQ(mGen::GetUnFin(), 1);
+}
+
+TEST(StopReplay, CallsWhatTheMainWindowInstalled) {
+    int calls = 0;
+    mGen::StopReplay();
+    mGen::SetStopReplayHandler([&] { ++calls; });
+    mGen::StopReplay();
+    mGen::SetStopReplayHandler({});
+    mGen::StopReplay();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(RoundHalfEven, Table) {
+    struct Case {
+        double in, out;
+    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {7, 7}};
+    for (const Case& c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
+}
+
+TEST(FileNames, SafeNamesAndPaths) {
+    for (const char* ok : {"Spider", "My Game 2", "a.b", "Ünïcödé"}) EXPECT_TRUE(FileNames::IsSafeFileName(ok)) << ok;
+    for (const char* bad : {"", ".", "..", "a/b", "a\\b", "a:b", "a*", "a?", "a\"", "a<", "a>", "a|", "a\nb"})
+        EXPECT_FALSE(FileNames::IsSafeFileName(bad)) << bad;
+    EXPECT_FALSE(FileNames::IsSafeFileName(QString(256, 'x')));
+    EXPECT_TRUE(FileNames::IsSafeFileName(QString(255, 'x')));
+    EXPECT_FALSE(FileNames::IsValidGameName("a,b"));
+    EXPECT_FALSE(FileNames::IsValidGameName(" a"));
+    EXPECT_TRUE(FileNames::IsValidGameName("a - b"));
+    EXPECT_TRUE(FileNames::IsInsideFolder("/tmp/x", "/tmp/x/y.lw0"));
+    EXPECT_FALSE(FileNames::IsInsideFolder("/tmp/x", "/tmp/x/../y.lw0"));
+    EXPECT_FALSE(FileNames::IsInsideFolder("/tmp/x", "/tmp/xy/z"));
+    EXPECT_FALSE(FileNames::IsInsideFolder("/tmp/x", "/tmp/x"));
+}
+
+TEST(GameText, SplitsAtTheLastSeparator) {
+    struct Case {
+        const char* text;
+        const char* name;
+        const char* no;
+    } cases[] = {{"Spider - 42", "Spider", "42"},
+                 {"Spider-Like - 7", "Spider-Like", "7"},
+                 {"A - B - 123", "A - B", "123"},
+                 {"NoNumber", "NoNumber", ""}};
+    for (const Case& c : cases) {
+        GameText::Parts p = GameText::Split(c.text);
+        EXPECT_EQ(p.GameName, c.name);
+        EXPECT_EQ(p.GameNo, c.no);
+    }
+    EXPECT_EQ(GameText::Make("Scarab", "123456"), "Scarab - 123456");
+}
+
+TEST(TextFile, Utf8AndOldCodePage) {
+    EXPECT_EQ(TextFile::Decode("Caf\xc3\xa9"), QString::fromUtf8("Café"));
+    EXPECT_EQ(TextFile::Decode("Caf\xe9 \x80 \x96"), QString::fromUtf8("Café € –"));
+}
+
+class TextFileTest : public CoreTest {};
+
+TEST_F(TextFileTest, FailedWriteKeepsTheOldFile) {
+    QString path = home->Path() + "/f.txt";
+    ASSERT_TRUE(TextFile::Write(path, "one\r\n"));
+    QString error;
+    EXPECT_FALSE(TextFile::Write(home->Path() + "/no/such/folder/f.txt", "x", &error));
+    EXPECT_FALSE(error.isEmpty());
+    ASSERT_TRUE(TextFile::Append(path, "two\r\n"));
+    QString content;
+    ASSERT_TRUE(TextFile::Read(path, &content));
+    EXPECT_EQ(content, "one\r\ntwo\r\n");
+}

@@ -1,0 +1,96 @@
+#include "TestEnv.h"
+
+#include "core/RegKeys.h"
+#include "core/SharedObjects.h"
+#include "core/mRegistry.h"
+#include "platform/cRegistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace mRegistry;
+
+namespace {
+class RegistryTest : public CoreTest {
+protected:
+    QString IniPath() const { return home->ConfigHome() + "/Quenmoor Technologies/Loomwell 6.0.ini"; }
+};
+} // namespace
+
+TEST_F(RegistryTest, MissingValueGivesDefaultAndWrittenValueComesBack) {
+    EXPECT_EQ(GetRegString("General", "LastGName", "dflt"), "dflt");
+    EXPECT_EQ(GetRegInt("Options", "RangeIndex", 6), 6);
+    ASSERT_TRUE(SaveRegString("General", "LastGName", "Scarab"));
+    ASSERT_TRUE(SaveRegInt("Options", "RangeIndex", 9));
+    EXPECT_EQ(GetRegString("General", "LastGName", "dflt"), "Scarab");
+    EXPECT_EQ(GetRegInt("Options", "RangeIndex", 6), 9);
+    EXPECT_TRUE(QFileInfo::exists(IniPath())) << "settings live in one INI file per product";
+}
+
+TEST_F(RegistryTest, EmptyTextIsNotMissing) {
+    ASSERT_TRUE(SaveRegString("Players", "1", ""));
+    EXPECT_EQ(GetRegString("Players", "1", "dflt"), "");
+    EXPECT_EQ(GetRegString("Players", "2", "dflt"), "dflt");
+}
+
+TEST_F(RegistryTest, TextsComeBackAsWritten) {
+    const QString texts[] = {"100%", "%HOME%", "%%", "a, b, c", "@at sign", "  padded  ", "quote \" inside",
+                             "C:\\old\\path", "Ünïcödé ♠", "two\r\nlines", "a=b", "%41", "[x]"};
+    for (const QString& t : texts) {
+        ASSERT_TRUE(SaveRegString("BackGround", "SchemeFile", t));
+        EXPECT_EQ(GetRegString("BackGround", "SchemeFile", "x"), t);
+    }
+}
+
+TEST_F(RegistryTest, NamesWithBlanksAndSeparateSections) {
+    ASSERT_TRUE(SaveRegInt("HotGames", "Spider Two Suit", 1));
+    ASSERT_TRUE(SaveRegInt("HotGames", " x=y [z] ", 1));
+    EXPECT_EQ(GetRegInt("HotGames", " x=y [z] ", 0), 1);
+    EXPECT_EQ(GetRegInt("HotGames", "x=y [z]", 0), 0);
+    EXPECT_EQ(GetRegInt("HotGames", "Spider Two Suit", 0), 1);
+    EXPECT_EQ(GetRegInt("HotGames", "Spider", 0), 0);
+    EXPECT_EQ(GetRegInt("General", "Spider Two Suit", 0), 0) << "a value lives in its own section";
+}
+
+TEST_F(RegistryTest, IntegerReadsOfStoredTexts) {
+    struct Case {
+        const char* stored;
+        bool ok;
+        qint16 value;
+    } cases[] = {
+        {"12", true, 12},     {"2.5", true, 2},       {"3.5", true, 4},      {"-1", true, -1},
+        {" 7 ", true, 7},     {"32767", true, 32767}, {"-32768", true, -32768},
+        {"32768", false, 5},  {"abc", false, 5},      {"", false, 5},        {"1e3", true, 1000},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(SaveRegString("Options", "RangeIndex", c.stored));
+        bool ok = true;
+        EXPECT_EQ(GetRegInt("Options", "RangeIndex", 5, &ok), c.value) << c.stored;
+        EXPECT_EQ(ok, c.ok) << c.stored;
+    }
+    ASSERT_TRUE(SaveRegInt("Options", "RangeIndex", -1));
+    EXPECT_EQ(GetRegString("Options", "RangeIndex", ""), "-1");
+}
+
+TEST_F(RegistryTest, FailedWriteIsReportedAndLeavesNothingBehind) {
+    ASSERT_TRUE(SaveRegString("General", "LastGName", "Coral"));
+    // A folder where the INI file belongs makes every write fail, even for root.
+    ASSERT_TRUE(QFile::rename(IniPath(), IniPath() + ".bak"));
+    ASSERT_TRUE(QDir().mkpath(IniPath()));
+
+    EXPECT_FALSE(SaveRegString("General", "LastGName", "Plaza"));
+    EXPECT_EQ(gRegistry->LastError().Number, cRegistry::kValueError);
+    EXPECT_EQ(gRegistry->LastError().Description,
+              "Failed to set registry value Key: '-2147483646',Section: 'Software\\Quenmoor Technologies\\"
+              "Loomwell 6.0\\6.0\\General',Key: 'LastGName' to value: 'Plaza'");
+    EXPECT_FALSE(SaveRegInt("Options", "RangeIndex", 3));
+    EXPECT_EQ(GetRegString("General", "LastGName", "none"), "none");
+    EXPECT_EQ(GetRegInt("Options", "RangeIndex", 6), 6);
+
+    // Once the file is back, the values stored before are still there and nothing else.
+    ASSERT_TRUE(QDir().rmdir(IniPath()));
+    ASSERT_TRUE(QFile::rename(IniPath() + ".bak", IniPath()));
+    EXPECT_EQ(GetRegString("General", "LastGName", "none"), "Coral");
+    EXPECT_EQ(GetRegInt("Options", "RangeIndex", 6), 6);
+}
