@@ -2,15 +2,19 @@
 
 #include "core/cCustom.h"
 #include "core/cData.h"
+#include "core/cGames.h"
+#include "core/cPlay.h"
 #include "platform/ArtProvider.h"
 #include "platform/cFileSystem.h"
 #include "platform/cRegistry.h"
 
 cData* gData = nullptr;
+cGames* gGames = nullptr;
 cRegistry* gRegistry = nullptr;
 cFileSystem* gFileSystem = nullptr;
 ArtProvider* gArtProvider = nullptr;
 cCustom* gCustom = nullptr;
+cPlay* gPlay = nullptr;
 
 namespace {
 template <class T> void Release(T*& p) {
@@ -21,16 +25,20 @@ template <class T> void Release(T*& p) {
 
 void CreateSharedObjects() {
     gData = new cData;
+    gGames = new cGames;
     gRegistry = new cRegistry;
     gFileSystem = new cFileSystem;
     gArtProvider = new ArtProvider;
     gCustom = new cCustom;
+    gPlay = new cPlay;
 }
 
 void ReleaseSharedObjects() {
     Release(gData);
+    Release(gGames);
     Release(gRegistry);
     Release(gFileSystem);
     Release(gArtProvider);
     Release(gCustom);
+    Release(gPlay);
 }

@@ -3,16 +3,20 @@
 // The one object of each shared class, created at start-up and released at shut-down.
 // Tests use the same pair of functions.
 class cData;
+class cGames;
+class cPlay;
 class cRegistry;
 class cFileSystem;
 class ArtProvider;
 class cCustom;
 
 extern cData* gData;
+extern cGames* gGames;
 extern cRegistry* gRegistry;
 extern cFileSystem* gFileSystem;
 extern ArtProvider* gArtProvider;
 extern cCustom* gCustom;
+extern cPlay* gPlay;
 
 // Creates them in start-up order: cData, cGames, cScore, cEngine, cRegistry, the file
 // system, ArtProvider, cFunc, cGamePlay, cSound, cCustom, cPlay.

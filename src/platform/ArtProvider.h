@@ -10,4 +10,7 @@ public:
     QPixmap ReservePreview(qint16 piles, qint16 cards);
     QPixmap GoalPreview(qint16 baseRank, qint16 cards);
     QPixmap HomePreview(qint16 piles, qint16 suits);
+    int DeckCount() { return 7; }
+    void CardFacesDone() {}
+    void PlaceMarkersDone() {}
 };

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+
+// What a box on the board shows. The board turns it into a picture at the size it is shown,
+// so cards stay crisp at any scale.
+struct BoxPicture {
+    enum Kind { None, Face, Back, Marker };
+    Kind kind = None;
+    int id = 0; // face 1..52, deck index, or marker code
+
+    bool operator==(const BoxPicture&) const = default;
+};
+
+// The boxes of the board: one array of boxes per kind, element 0 of each always there.
+enum class BoxKind { Card, Home, Right, Res, Stock, Waste };
+
+// Card and marker boxes as the card-play engine uses them. Units are twips. The main window
+// implements it on a graphics scene; tests use HeadlessBoard.
+class BoardSurface {
+public:
+    virtual ~BoardSurface() = default;
+
+    // A loaded element starts hidden, with the size of element 0.
+    virtual void Load(BoxKind kind, int index) = 0;
+    virtual void Unload(BoxKind kind, int index) = 0;
+    virtual int Count(BoxKind kind) const = 0;
+
+    virtual void SetPicture(BoxKind kind, int index, const BoxPicture& picture) = 0;
+    virtual void Move(BoxKind kind, int index, double left, double top) = 0;
+    virtual QPointF Position(BoxKind kind, int index) const = 0;
+    virtual void SetSize(BoxKind kind, int index, double width, double height) = 0;
+    virtual QSizeF Size(BoxKind kind, int index) const = 0;
+    virtual void BringToFront(BoxKind kind, int index) = 0;
+    virtual void SetVisible(BoxKind kind, int index, bool visible) = 0;
+    // A carried card moves with the card it is put in (position relative to it); -1 puts it back on the board.
+    virtual void SetContainer(int card, int parentCard) = 0;
+    virtual void ToolbarToFront() = 0;
+
+    // Lets pending events run, so the board is painted and timers tick during a deal or a move.
+    virtual void ProcessEvents() = 0;
+};
+
+inline constexpr double kCardWidth = 1065;
+inline constexpr double kCardHeight = 1440;

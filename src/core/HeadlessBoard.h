@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/BoardSurface.h"
+
+#include <QList>
+#include <QMap>
+#include <QStringList>
+
+#include <functional>
+
+// A board without a window: it keeps the state of every box and counts what was done to it,
+// for tests and for running the engine headless.
+class HeadlessBoard : public BoardSurface {
+public:
+    struct Box {
+        bool visible = false;
+        QPointF pos;
+        QSizeF size{kCardWidth, kCardHeight};
+        BoxPicture picture;
+        qint64 z = 0;
+        int container = -1;
+        int moves = 0; // Move calls since the box was loaded
+    };
+
+    HeadlessBoard();
+
+    void Load(BoxKind kind, int index) override;
+    void Unload(BoxKind kind, int index) override;
+    int Count(BoxKind kind) const override;
+    void SetPicture(BoxKind kind, int index, const BoxPicture& picture) override;
+    void Move(BoxKind kind, int index, double left, double top) override;
+    QPointF Position(BoxKind kind, int index) const override;
+    void SetSize(BoxKind kind, int index, double width, double height) override;
+    QSizeF Size(BoxKind kind, int index) const override;
+    void BringToFront(BoxKind kind, int index) override;
+    void SetVisible(BoxKind kind, int index, bool visible) override;
+    void SetContainer(int card, int parentCard) override;
+    void ToolbarToFront() override {}
+    void ProcessEvents() override;
+
+    const Box* Find(BoxKind kind, int index) const;
+    int processEventsCalls = 0;
+    // Called from ProcessEvents, so tests can act in the middle of a deal or a move.
+    std::function<void()> onProcessEvents;
+
+private:
+    Box* Get(BoxKind kind, int index);
+    QMap<BoxKind, QList<Box>> m_boxes;
+    qint64 m_nextZ = 1;
+};

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QString>
+
+// The screen width in twips, set by the board when it is laid out; the table is centred on it.
+extern qint32 ScreenWidth;
+
+enum CellCode : qint16 { ccHome = 0, ccStock = 1, ccWaste = 2, ccGoal = 3, ccRes = 4 };
+inline constexpr int kCellCount = 5;
+
+// The play definition of the game being dealt: piles, places and rules of every cell.
+// Written only by mStudio::SetupLayout before each deal; read by the card-play engine.
+class cGames {
+public:
+    struct CellLayout {
+        qint16 Piles = 0;
+        qint16 Cards = 0;
+        qint32 Order = 0;
+        qint16 AK = 0;
+        qint16 StartX = 0, StartY = 0;
+        qint16 PileWidth = 0, PosWidth = 0;
+        qint16 Div = 0, DivWidth = 0;
+        qint32 PileOrder = 0;
+    };
+
+    void Home(qint16 piles, qint32 order, qint16 cards, qint16 ak, qint16 emptyNum, qint16 multiMove, qint16 startX,
+              qint16 startY, qint16 pileWidth, qint16 posWidth, qint16 div, qint16 divWidth, qint32 pileOrder,
+              qint32 cHomeType, qint32 cMultiOrder, qint32 suitType, qint16 cCardsOpen);
+    void Stock(qint16 piles, qint32 stockMove, qint16 startX, qint16 startY, qint16 posWidth, qint16 stockNum,
+               qint32 stockType);
+    void Waste(qint16 piles, qint16 startX, qint16 startY, qint16 pileWidth, qint16 cards, qint16 posWidth);
+    void Goal(qint16 piles, qint32 order, qint16 cards, qint32 goalType, qint16 ak, qint16 startX, qint16 startY,
+              qint16 pileWidth, qint16 posWidth, qint16 div, qint16 divWidth, qint32 pileOrder);
+    void Res(qint16 piles, qint16 cards, qint16 startX, qint16 startY, qint16 pileWidth, qint16 posWidth, qint16 div,
+             qint16 divWidth, qint32 pileOrder, qint16 cResNum);
+    void Ext(qint16 baseX, qint16 baseY, qint16 cards, qint16 cRedeals, const QString& tag, bool cDisAutoPlay,
+             qint16 goalDiv);
+
+    qint16 Piles(int cell) const { return Layout(cell).Piles; }
+    qint16 Cards(int cell) const { return Layout(cell).Cards; }
+    qint16 AK(int cell) const { return Layout(cell).AK; }
+    qint32 Order(int cell, int pile = 0) const;
+    qint32 HomePileOrder() const { return m_cells[ccHome].PileOrder; }
+    const CellLayout& Layout(int cell) const;
+
+    qint32 MultiOrder() const { return m_multiOrder; }
+    bool MultiMove() const { return m_multiMove != 0; }
+    qint32 GoalType() const { return m_goalType; }
+    qint32 StockType() const { return m_stockType; }
+    qint32 StockMove() const { return m_stockMove; }
+    QString Tag() const { return m_tag; }
+    qint32 HomeType() const { return m_homeType; }
+    qint32 SuitType() const { return m_suitType; }
+    qint16 EmptyNum() const { return m_emptyNum; }
+    qint16 TotalCards() const { return m_totalCards; }
+    qint16 BaseX() const { return m_baseX; }
+    qint16 BaseY() const { return m_baseY; }
+    bool DisAutoPlay() const { return m_disAutoPlay; }
+    qint16 CardsOpen() const { return m_cardsOpen; }
+    qint16 GoalDiv() const { return m_goalDiv; }
+    qint16 ResNum() const { return m_resNum; }
+    qint16 Redeals() const { return m_redeals; }
+    qint16 StockNum() const { return m_stockNum; }
+
+    // The name of the game the layout was built for (the foundations of "Petal" fan out).
+    QString GameName;
+
+    // Screen position of a place, in twips. Computed in 32 bits so wide screens do not wrap.
+    qint32 GetCordX(int cell, int pile, int pos) const;
+    qint32 GetCordY(int cell, int pile, int pos) const;
+
+private:
+    struct Cord {
+        qint32 x, y;
+    };
+    Cord GetCord(int cell, int pile, int pos) const;
+
+    CellLayout m_cells[kCellCount];
+    CellLayout m_none;
+    qint32 m_goalType = 0, m_stockType = 0, m_stockMove = 0, m_homeType = 0, m_multiOrder = 0, m_suitType = 0;
+    qint16 m_emptyNum = 0, m_resNum = 0, m_multiMove = 0, m_redeals = 0, m_cardsOpen = 0, m_totalCards = 0;
+    qint16 m_baseX = 0, m_baseY = 0, m_stockNum = 0, m_goalDiv = 0;
+    bool m_disAutoPlay = false;
+    QString m_tag;
+};
+
+namespace mStudio {
+// Turns the current definition (gCustom) into the layout every game of this edition uses.
+void SetupLayout();
+} // namespace mStudio

@@ -1,0 +1,357 @@
+#include "core/cPlay.h"
+
+#include "core/Numbers.h"
+#include "core/RegKeys.h"
+#include "core/SharedObjects.h"
+#include "core/UserMessages.h"
+#include "core/cGames.h"
+#include "core/mRegistry.h"
+#include "platform/ArtProvider.h"
+#include "platform/BasicRnd.h"
+
+#include <cmath>
+
+namespace {
+// Draws nothing: the engine runs the same without a window.
+class NullBoard : public BoardSurface {
+public:
+    void Load(BoxKind, int) override {}
+    void Unload(BoxKind, int) override {}
+    int Count(BoxKind) const override { return 1; }
+    void SetPicture(BoxKind, int, const BoxPicture&) override {}
+    void Move(BoxKind, int, double, double) override {}
+    QPointF Position(BoxKind, int) const override { return {}; }
+    void SetSize(BoxKind, int, double, double) override {}
+    QSizeF Size(BoxKind, int) const override { return {kCardWidth, kCardHeight}; }
+    void BringToFront(BoxKind, int) override {}
+    void SetVisible(BoxKind, int, bool) override {}
+    void SetContainer(int, int) override {}
+    void ToolbarToFront() override {}
+    void ProcessEvents() override {}
+};
+
+qint16 StoredDeckIndex() {
+    qint16 i = mRegistry::GetRegInt(RegKeys::BackGround, RegKeys::DeckIndex, 7);
+    int count = gArtProvider ? gArtProvider->DeckCount() : 7;
+    return i >= 1 && i <= count ? i : 7;
+}
+} // namespace
+
+cPlay::cPlay() : m_nullBoard(std::make_unique<NullBoard>()), m_board(m_nullBoard.get()) { ResetTops(); }
+
+cPlay::~cPlay() = default;
+
+void cPlay::SetBoard(BoardSurface* board) { m_board = board ? board : m_nullBoard.get(); }
+
+// ---- readers ----
+
+qint16 cPlay::Cell(qint16 id) const { return ValidCard(id) ? m_cards[id].Cell : -1; }
+qint16 cPlay::Pile(qint16 id) const { return ValidCard(id) ? m_cards[id].Pile : -1; }
+qint16 cPlay::Pos(qint16 id) const { return ValidCard(id) ? m_cards[id].Pos : -1; }
+bool cPlay::FaceMode(qint16 id) const { return ValidCard(id) && m_cards[id].FaceMode; }
+qint16 cPlay::Num(qint16 id) const { return ValidCard(id) ? m_cards[id].Num : -1; }
+qint16 cPlay::Suit(qint16 id) const { return ValidCard(id) ? m_cards[id].Suit : -1; }
+qint16 cPlay::Suitpile(qint16 id) const { return ValidCard(id) ? m_cards[id].Suitpile : -1; }
+
+qint16 cPlay::Color(qint16 id) const {
+    if (!ValidCard(id)) return -1;
+    return m_cards[id].Suit == 1 || m_cards[id].Suit == 3 ? 1 : 0;
+}
+
+qint16 cPlay::DeckValue(qint16 id) const { return id >= 0 && id < m_deck.size() ? m_deck[id] : -1; }
+
+bool cPlay::ValidPile(qint16 cell, qint16 pile) const {
+    return cell >= 0 && cell < m_piles.size() && pile >= 0 && pile < m_piles[cell].size() && pile < 21;
+}
+
+qint16 cPlay::GetTop(qint16 cell, qint16 pile) const {
+    if (cell < 0 || cell >= kCellCount || pile < 0 || pile >= 21) return -1;
+    return m_top[cell][pile];
+}
+
+qint16 cPlay::GetPicID(qint16 cell, qint16 pile, qint16 pos) const {
+    if (!ValidPile(cell, pile) || pos < 0 || pos > GetTop(cell, pile)) return -1;
+    const auto& slots = m_piles[cell][pile];
+    return pos < slots.size() ? slots[pos] : -1;
+}
+
+qint16 cPlay::GetTopPicID(qint16 cell, qint16 pile) const { return GetPicID(cell, pile, GetTop(cell, pile)); }
+
+qint16 cPlay::ClosedCards(qint16 pile) const {
+    qint16 top = GetTop(ccHome, pile);
+    qint16 closed = 0;
+    for (qint16 p = 0; p <= top; ++p) {
+        qint16 id = GetPicID(ccHome, pile, p);
+        if (id >= 0 && !m_cards[id].FaceMode) ++closed;
+    }
+    return closed;
+}
+
+// ---- changes ----
+
+void cPlay::ChangeFaceMode(qint16 id, bool fMode) {
+    if (!ValidCard(id)) return;
+    m_board->SetPicture(BoxKind::Card, id, fMode ? m_cards[id].FacePicture : m_backPicture);
+    m_cards[id].FaceMode = fMode;
+}
+
+void cPlay::ChangeDecks() {
+    m_backPicture = {BoxPicture::Back, StoredDeckIndex()};
+    for (qsizetype id = m_cards.size() - 1; id >= 0; --id) {
+        if (!m_cards[id].FaceMode) m_board->SetPicture(BoxKind::Card, int(id), m_backPicture);
+    }
+}
+
+void cPlay::ClearAll() {
+    ++m_dealCounter;
+    for (BoxKind k : {BoxKind::Card, BoxKind::Home, BoxKind::Right, BoxKind::Res}) {
+        for (int i = m_board->Count(k) - 1; i >= 1; --i) m_board->Unload(k, i);
+        m_board->SetVisible(k, 0, false);
+    }
+    m_board->SetVisible(BoxKind::Stock, 0, false);
+    m_board->SetVisible(BoxKind::Waste, 0, false);
+    m_piles.clear();
+    m_cards.clear();
+    m_deck.clear();
+    ResetTops();
+    m_totalCards = 0;
+    m_baseRank = 0;
+    m_board->SetSize(BoxKind::Card, 0, kCardWidth, kCardHeight);
+}
+
+void cPlay::SetCardAt(qint16 id, qint16 cell, qint16 pile, qint16 pos, bool face, bool clearOld) {
+    if (!ValidCard(id) || !ValidPile(cell, pile) || pos < 0) return;
+    CardRec& c = m_cards[id];
+    if (clearOld && ValidPile(c.Cell, c.Pile)) {
+        auto& old = m_piles[c.Cell][c.Pile];
+        if (c.Pos >= 0 && c.Pos < old.size()) old[c.Pos] = -1;
+        --m_top[c.Cell][c.Pile];
+    }
+    EnsurePileSize(cell, pos);
+    m_piles[cell][pile][pos] = id;
+    ++m_top[cell][pile];
+    c.Cell = cell;
+    c.Pile = pile;
+    c.Pos = pos;
+    c.FaceMode = face;
+}
+
+void cPlay::EnsurePileSize(qint16 cell, qint16 pos) {
+    // Every pile of a cell has the same length; the table grows one position at a time.
+    for (auto& slots : m_piles[cell]) {
+        while (slots.size() <= pos) slots.append(-1);
+    }
+}
+
+// ---- the deal ----
+
+std::optional<double> cPlay::GameNumberValue(const QVariant& gameNo) {
+    if (gameNo.typeId() == QMetaType::QString) return ParseNumber(gameNo.toString().trimmed());
+    bool ok = false;
+    double v = gameNo.toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+bool cPlay::Init(const QVariant& cGameNo) {
+    auto number = GameNumberValue(cGameNo);
+    if (!number) {
+        UserMessages::MsgBox(QStringLiteral("\"%1\" is not a game number.").arg(cGameNo.toString()),
+                             UserMessages::Buttons::Ok, UserMessages::Icon::Exclamation);
+        return false;
+    }
+    qint16 piles = gGames->Piles(ccHome);
+    qint32 suits = gGames->SuitType();
+    if (piles < 6 || piles > 10 || suits < 0 || suits > 2 || gGames->TotalCards() <= 0 ||
+        gGames->Piles(ccGoal) < 0 || gGames->Piles(ccGoal) > 20 || gGames->Cards(ccHome) > gGames->TotalCards()) {
+        UserMessages::MsgBox(QStringLiteral("This game cannot be dealt: its rules are damaged."),
+                             UserMessages::Buttons::Ok, UserMessages::Icon::Exclamation);
+        return false;
+    }
+    BusyScope busy(*this);
+    ++m_dealCounter;
+
+    m_gameNo = cGameNo;
+    m_totalCards = gGames->TotalCards();
+    m_backPicture = {BoxPicture::Back, StoredDeckIndex()};
+    SizeTables();
+    ResetTops();
+    Shuffle(*number);
+    CreateCards();
+    SetupGoals();
+    ShowMarkers();
+    FillStock();
+    if (m_startSound) m_startSound();
+    DealHome();
+    return true;
+}
+
+void cPlay::SizeTables() {
+    auto table = [](int piles, int positions) {
+        return QVector<QVector<qint16>>(piles + 1, QVector<qint16>(positions + 1, qint16(-1)));
+    };
+    qint16 p0 = gGames->Piles(ccHome);
+    m_piles.clear();
+    m_piles.resize(kCellCount);
+    m_piles[ccHome] = table(p0, int(RoundHalfEven(double(m_totalCards) / p0 + 13)));
+    m_piles[ccStock] = table(gGames->Piles(ccStock), m_totalCards);
+    if (gGames->Piles(ccWaste) > 0) m_piles[ccWaste] = table(gGames->Piles(ccWaste), m_totalCards);
+    m_piles[ccGoal] = table(gGames->Piles(ccGoal), 13);
+    if (gGames->Piles(ccRes) > 0) m_piles[ccRes] = table(gGames->Piles(ccRes), 13);
+    m_cards = QVector<CardRec>(m_totalCards);
+    m_deck = QVector<qint16>(m_totalCards, 0);
+}
+
+void cPlay::ResetTops() {
+    for (auto& cell : m_top)
+        for (qint16& t : cell) t = -1;
+}
+
+void cPlay::Shuffle(double gameNo) {
+    const int n = m_totalCards;
+    QVector<qint16> pool(n);
+    for (int k = 0; k < n; ++k) pool[k] = qint16(k);
+    BasicRnd::Rnd(-10);
+    int remaining = n;
+    for (int j = 0; j < n; ++j) {
+        BasicRnd::Randomize(gameNo);
+        --remaining;
+        double r = BasicRnd::Rnd();
+        auto index = static_cast<int>(RoundHalfEven(r * remaining));
+        m_deck[j] = pool[index];
+        pool[index] = pool[remaining];
+    }
+}
+
+qint16 cPlay::SuitOfValue(qint16 v) const {
+    switch (gGames->SuitType()) {
+    case 2: return qint16((v % 52) / 13);
+    case 1: return qint16((v % 52) / 26);
+    default: return 0;
+    }
+}
+
+void cPlay::CreateCards() {
+    for (qint16 b = 0; b < m_totalCards; ++b) {
+        if (b > 0) m_board->Load(BoxKind::Card, b);
+        qint16 v = m_deck[b];
+        m_board->SetPicture(BoxKind::Card, b, m_backPicture);
+        CardRec& c = m_cards[b];
+        c = CardRec{};
+        c.Num = qint16(v % 13);
+        c.Suit = SuitOfValue(v);
+        c.Suitpile = qint16(v / 13);
+        c.FaceMode = false;
+        c.FacePicture = {BoxPicture::Face, c.Num + c.Suit * 13 + 1};
+        m_board->BringToFront(BoxKind::Card, b);
+    }
+    for (int i = 1; i <= gGames->Piles(ccGoal); ++i) m_board->Load(BoxKind::Right, i);
+    for (int i = 1; i <= gGames->Piles(ccHome); ++i) m_board->Load(BoxKind::Home, i);
+    for (int i = 1; i <= gGames->Piles(ccRes); ++i) m_board->Load(BoxKind::Res, i);
+    if (gArtProvider) gArtProvider->CardFacesDone();
+    m_board->ProcessEvents();
+}
+
+void cPlay::SetupGoals() {
+    for (int p = 0; p < gGames->Piles(ccGoal); ++p) {
+        m_board->SetPicture(BoxKind::Right, p, {BoxPicture::Marker, 13});
+        m_board->Move(BoxKind::Right, p, gGames->GetCordX(ccGoal, p, 0), gGames->GetCordY(ccGoal, p, 0));
+        m_board->SetVisible(BoxKind::Right, p, true);
+    }
+}
+
+void cPlay::ShowMarkers() {
+    qint16 empty = gGames->EmptyNum();
+    int marker = empty == 13 ? 14 : empty;
+    for (int p = 0; p < gGames->Piles(ccHome); ++p) {
+        m_board->SetPicture(BoxKind::Home, p, {BoxPicture::Marker, marker});
+        m_board->Move(BoxKind::Home, p, gGames->GetCordX(ccHome, p, 0), gGames->GetCordY(ccHome, p, 0));
+        m_board->SetVisible(BoxKind::Home, p, true);
+    }
+    if (gArtProvider) gArtProvider->PlaceMarkersDone();
+}
+
+void cPlay::FillStock() {
+    m_board->SetPicture(BoxKind::Stock, 0, {BoxPicture::Marker, gGames->StockNum() + 14});
+    m_board->Move(BoxKind::Stock, 0, gGames->GetCordX(ccStock, 0, 0), gGames->GetCordY(ccStock, 0, 0));
+    m_board->SetVisible(BoxKind::Stock, 0, true);
+    for (qint16 c = 0; c < m_totalCards; ++c)
+        PlaceCard(c, ccStock, 0, qint16(GetTop(ccStock, 0) + 1), 0, false, false);
+}
+
+void cPlay::DealHome() {
+    const int piles = gGames->Piles(ccHome);
+    const int cards = gGames->Cards(ccHome);
+    const int open = gGames->CardsOpen();
+    for (int k = 0; k < cards; ++k)
+        DealFromStock(ccHome, qint16(k % piles), qint16(k / piles), k >= cards - open);
+}
+
+void cPlay::DealFromStock(qint16 cell, qint16 pile, qint16 pos, bool face) {
+    qint16 card = GetTopPicID(ccStock, 0);
+    if (card < 0) return;
+    PlaceCard(card, cell, pile, pos, 2, face, true);
+}
+
+void cPlay::PlaceCard(qint16 id, qint16 cell, qint16 pile, qint16 pos, qint16 speed, bool fMode, bool clearOld) {
+    if (!ValidCard(id)) return;
+    double x = gGames->GetCordX(cell, pile, pos);
+    double y = gGames->GetCordY(cell, pile, pos);
+    m_board->BringToFront(BoxKind::Card, id);
+    m_board->SetVisible(BoxKind::Card, id, true);
+    if (speed > 0) {
+        QPointF from = m_board->Position(BoxKind::Card, id);
+        for (int i = 1; i <= speed; ++i)
+            m_board->Move(BoxKind::Card, id, from.x() + (x - from.x()) * i / speed,
+                          from.y() + (y - from.y()) * i / speed);
+    }
+    m_board->Move(BoxKind::Card, id, x, y);
+    SetCardAt(id, cell, pile, pos, fMode, clearOld);
+    ChangeFaceMode(id, fMode);
+    m_board->ProcessEvents();
+}
+
+// ---- build rules ----
+
+bool cPlay::CheckNum(qint16 pB, qint16 pT, qint32 iNum, qint32 colorSuit, bool ak) const {
+    if (!ValidCard(pB) || !ValidCard(pT)) return false;
+    const int b = Num(pB), t = Num(pT);
+    bool step = false;
+    switch (iNum) {
+    case -1: step = t == b - 1 || (ak && b == 0 && t == 12); break;
+    case 1: step = t == b + 1 || (ak && b == 12 && t == 0); break;
+    case 0: step = t == b - 1 || t == b + 1 || (ak && ((b == 12 && t == 0) || (b == 0 && t == 12))); break;
+    default: return false;
+    }
+    if (!step) return false;
+    switch (colorSuit) {
+    case 1: return SameSuit(pT, pB);
+    case 2: return DiffColor(pT, pB);
+    case 4: return DiffSuit(pT, pB);
+    case 5: return SameColor(pT, pB);
+    default: return true;
+    }
+}
+
+bool cPlay::IsRunMovable(qint16 id, qint16 count) const {
+    if (!ValidCard(id)) return false;
+    const qint16 pile = Pile(id), pos = Pos(id);
+    const bool ak = gGames->AK(ccHome) != 0;
+    for (int q = pos; q < pos + count; ++q) {
+        if (!mStudio::CheckOrder(GetPicID(ccHome, pile, qint16(q)), GetPicID(ccHome, pile, qint16(q + 1)),
+                                 gGames->MultiOrder(), ak))
+            return false;
+    }
+    return true;
+}
+
+namespace mStudio {
+
+bool CheckOrder(qint16 pB, qint16 pT, qint32 orderCode, bool ak) {
+    static const qint32 kColorSuit[] = {1, 2, 5, 4, 3};
+    if (orderCode == 5) return true;
+    if (orderCode < 0 || orderCode > 4) return false;
+    return gPlay->CheckNum(pB, pT, -1, kColorSuit[orderCode], ak);
+}
+
+} // namespace mStudio

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "core/BoardSurface.h"
+
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// One card: its rank, suit, 13-card group, face and place.
+struct CardRec {
+    qint16 Num = 0;
+    qint16 Suit = 0;
+    qint16 Suitpile = 0;
+    bool FaceMode = false;
+    BoxPicture FacePicture;
+    qint16 Cell = -1;
+    qint16 Pile = -1;
+    qint16 Pos = -1;
+};
+
+// The card-play engine: what card lies where and which way up, the deal, the build rules.
+// Every reader is total: asked about a card or place that does not exist it answers
+// -1 (or 0 for counts) and never reads outside its tables.
+class cPlay {
+public:
+    cPlay();
+    ~cPlay();
+
+    // The board the engine draws on; without one it draws nowhere.
+    void SetBoard(BoardSurface* board);
+    BoardSurface& Board() const { return *m_board; }
+
+    // ---- readers ----
+    qint16 Cell(qint16 id) const;
+    qint16 Pile(qint16 id) const;
+    qint16 Pos(qint16 id) const;
+    bool FaceMode(qint16 id) const;
+    qint16 Num(qint16 id) const;
+    qint16 Suit(qint16 id) const;
+    qint16 Suitpile(qint16 id) const;
+    qint16 Color(qint16 id) const;
+    qint16 GetTop(qint16 cell, qint16 pile = 0) const;
+    qint16 GetPicID(qint16 cell, qint16 pile = 0, qint16 pos = 0) const;
+    qint16 GetTopPicID(qint16 cell, qint16 pile = 0) const;
+    qint16 ClosedCards(qint16 pile) const;
+    qint16 TotalCards() const { return m_totalCards; }
+    QVariant GameNo() const { return m_gameNo; }
+    qint16 BaseRank() const { return m_baseRank; }
+    bool Dealt() const { return !m_cards.isEmpty(); }
+    // The card value of a card id (0..TotalCards-1), -1 for no card.
+    qint16 DeckValue(qint16 id) const;
+
+    // ---- changes ----
+    void ChangeFaceMode(qint16 id, bool fMode);
+    void ChangeDecks();
+    void ClearAll();
+
+    // ---- the deal ----
+    // Deals the game of gGames by number. False, with a message and the table untouched, for a
+    // number that is not a finite number or a layout that cannot be dealt.
+    bool Init(const QVariant& cGameNo);
+    // The game number as the shuffle seeds with it: a number or numeric text; nothing otherwise.
+    static std::optional<double> GameNumberValue(const QVariant& gameNo);
+
+    // ---- build rules ----
+    bool CheckNum(qint16 pB, qint16 pT, qint32 iNum, qint32 colorSuit, bool ak) const;
+    bool IsRunMovable(qint16 id, qint16 count) const;
+    bool DiffColor(qint16 t, qint16 b) const { return Color(t) != Color(b); }
+    bool SameColor(qint16 t, qint16 b) const { return Color(t) == Color(b); }
+    bool SameSuit(qint16 t, qint16 b) const { return Suit(t) == Suit(b); }
+    bool DiffSuit(qint16 t, qint16 b) const { return Suit(t) != Suit(b); }
+
+    // ---- the busy guard ----
+    // Held by every deal, move, undo, redo and jump: while it is held the engine is not entered
+    // again. The deal counter tells a loop of the engine that its game has been replaced.
+    bool Busy() const { return m_busy > 0; }
+    quint64 DealCounter() const { return m_dealCounter; }
+    class BusyScope {
+    public:
+        explicit BusyScope(cPlay& p) : m_p(p) { ++m_p.m_busy; }
+        ~BusyScope() { --m_p.m_busy; }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        cPlay& m_p;
+    };
+
+    // Animates one card to a place and records it there (used by the deal and by moves).
+    void PlaceCard(qint16 id, qint16 cell, qint16 pile, qint16 pos, qint16 speed, bool fMode, bool clearOld);
+
+private:
+    bool ValidCard(qint16 id) const { return id >= 0 && id < m_cards.size(); }
+    bool ValidPile(qint16 cell, qint16 pile) const;
+    void SetCardAt(qint16 id, qint16 cell, qint16 pile, qint16 pos, bool face, bool clearOld);
+    void EnsurePileSize(qint16 cell, qint16 pos);
+    void SizeTables();
+    void ResetTops();
+    void Shuffle(double gameNo);
+    void CreateCards();
+    void SetupGoals();
+    void ShowMarkers();
+    void FillStock();
+    void DealHome();
+    void DealFromStock(qint16 cell, qint16 pile, qint16 pos, bool face);
+    qint16 SuitOfValue(qint16 v) const;
+
+    std::function<void()> m_startSound;
+    std::unique_ptr<BoardSurface> m_nullBoard;
+    BoardSurface* m_board = nullptr;
+
+    QVariant m_gameNo;
+    qint16 m_totalCards = 0;
+    BoxPicture m_backPicture;
+    QVector<qint16> m_deck;
+    QVector<CardRec> m_cards;
+    // [cell][pile][position]
+    QVector<QVector<QVector<qint16>>> m_piles;
+    qint16 m_top[5][21];
+    qint16 m_baseRank = 0;
+    int m_busy = 0;
+    quint64 m_dealCounter = 0;
+};
+
+namespace mStudio {
+bool CheckOrder(qint16 pB, qint16 pT, qint32 orderCode, bool ak);
+} // namespace mStudio

@@ -1,0 +1,198 @@
+#include "TestEnv.h"
+
+#include "core/HeadlessBoard.h"
+#include "core/SharedObjects.h"
+#include "core/cCustom.h"
+#include "core/cGames.h"
+#include "core/cPlay.h"
+
+namespace {
+class DealTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        ScreenWidth = 15360;
+        gPlay->SetBoard(&board);
+    }
+    void TearDown() override {
+        gPlay->SetBoard(nullptr);
+        CoreTest::TearDown();
+    }
+    bool Deal(const char* game, const QVariant& no, qint16 piles = 10) {
+        EXPECT_TRUE(gCustom->Init(game));
+        gCustom->HPiles = piles;
+        mStudio::SetupLayout();
+        return gPlay->Init(no);
+    }
+    QVector<qint16> Deck() const {
+        QVector<qint16> d;
+        for (qint16 i = 0; i < gPlay->TotalCards(); ++i) d.append(gPlay->DeckValue(i));
+        return d;
+    }
+    HeadlessBoard board;
+};
+} // namespace
+
+TEST_F(DealTest, GameOneDealsAsItAlwaysDid) {
+    ASSERT_TRUE(Deal("Spider", QVariant(qlonglong(1))));
+    const qint16 first[] = {41, 5, 10, 49, 4, 12, 38, 31, 95, 24, 69, 93};
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(gPlay->DeckValue(qint16(i)), first[i]) << i;
+    EXPECT_EQ(gPlay->DeckValue(103), 97);
+    QVector<qint16> sorted = Deck();
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < 104; ++i) ASSERT_EQ(sorted[i], i) << "the deck is a permutation";
+}
+
+TEST_F(DealTest, SameNumberSameDealAndNumericTextDealsAsItsNumber) {
+    ASSERT_TRUE(Deal("Spider", QVariant(qlonglong(123456))));
+    QVector<qint16> a = Deck();
+    gPlay->ClearAll();
+    ASSERT_TRUE(Deal("Spider", QVariant(QString("123456"))));
+    EXPECT_EQ(Deck(), a);
+    gPlay->ClearAll();
+    ASSERT_TRUE(Deal("Spider", QVariant(qlonglong(123457))));
+    EXPECT_NE(Deck(), a);
+    gPlay->ClearAll();
+    ASSERT_TRUE(Deal("Spider", QVariant(qlonglong(32))));
+    QVector<qint16> g32 = Deck();
+    gPlay->ClearAll();
+    ASSERT_TRUE(Deal("Spider", QVariant(qlonglong(8193))));
+    EXPECT_EQ(Deck(), g32) << "a property of the generator, kept so old numbers deal alike";
+}
+
+TEST_F(DealTest, TheDealOfTenPiles) {
+    ASSERT_TRUE(Deal("Spider", QVariant(qlonglong(777))));
+    EXPECT_EQ(gPlay->GetPicID(ccHome, 0, 0), 103) << "the first card dealt is the last one put on the stock";
+    EXPECT_EQ(gPlay->GetPicID(ccHome, 3, 4), 60) << "the 44th card dealt";
+    EXPECT_EQ(gPlay->GetTopPicID(ccStock, 0), 59);
+    EXPECT_EQ(gPlay->GetTop(ccStock, 0), 59);
+    for (qint16 pos = 0; pos < 60; ++pos) EXPECT_FALSE(gPlay->FaceMode(gPlay->GetPicID(ccStock, 0, pos)));
+    for (qint16 p = 0; p < 10; ++p) {
+        qint16 top = gPlay->GetTop(ccHome, p);
+        EXPECT_EQ(top, p < 4 ? 4 : 3) << p;
+        EXPECT_TRUE(gPlay->FaceMode(gPlay->GetTopPicID(ccHome, p)));
+        EXPECT_EQ(gPlay->ClosedCards(p), top);
+        for (qint16 pos = 0; pos <= top; ++pos) {
+            qint16 id = gPlay->GetPicID(ccHome, p, pos);
+            EXPECT_EQ(gPlay->Cell(id), ccHome);
+            EXPECT_EQ(gPlay->Pile(id), p);
+            EXPECT_EQ(gPlay->Pos(id), pos);
+        }
+    }
+    for (qint16 f = 0; f < 8; ++f) EXPECT_EQ(gPlay->GetTop(ccGoal, f), -1);
+    // Boxes: markers and cards where the layout puts them.
+    for (int f = 0; f < 8; ++f) {
+        const auto* m = board.Find(BoxKind::Right, f);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->picture, (BoxPicture{BoxPicture::Marker, 13}));
+        EXPECT_TRUE(m->visible);
+        EXPECT_EQ(m->pos, QPointF(gGames->GetCordX(ccGoal, f, 0), 560));
+    }
+    EXPECT_EQ(board.Find(BoxKind::Home, 9)->picture, (BoxPicture{BoxPicture::Marker, 14}));
+    EXPECT_EQ(board.Find(BoxKind::Stock, 0)->picture, (BoxPicture{BoxPicture::Marker, 15}));
+    EXPECT_EQ(board.Count(BoxKind::Card), 104);
+    EXPECT_EQ(board.Count(BoxKind::Right), 9);
+    EXPECT_EQ(board.Count(BoxKind::Home), 11);
+    qint16 top0 = gPlay->GetTopPicID(ccHome, 0);
+    const auto* card = board.Find(BoxKind::Card, top0);
+    EXPECT_EQ(card->pos, QPointF(1905, 2200 + 4 * 60));
+    EXPECT_EQ(card->picture.kind, BoxPicture::Face);
+    EXPECT_EQ(card->moves, 1 + 3) << "placed on the stock at once, then dealt in two steps";
+    EXPECT_EQ(board.Find(BoxKind::Card, 59)->picture, (BoxPicture{BoxPicture::Back, 7}));
+    EXPECT_GT(board.processEventsCalls, 104 + 44) << "pending events run after every card";
+}
+
+TEST_F(DealTest, TheDealOfSixPilesAndTheEmptyPileMarker) {
+    ASSERT_TRUE(gCustom->Init("Spider"));
+    gCustom->HPiles = 6;
+    gCustom->HSpace = 12;
+    mStudio::SetupLayout();
+    ASSERT_TRUE(gPlay->Init(QVariant(qlonglong(5))));
+    for (qint16 p = 0; p < 6; ++p) EXPECT_EQ(gPlay->GetTop(ccHome, p), p < 2 ? 7 : 6) << p;
+    EXPECT_EQ(board.Find(BoxKind::Home, 0)->picture, (BoxPicture{BoxPicture::Marker, 12}));
+    EXPECT_EQ(gPlay->GetTop(ccStock, 0), 59);
+}
+
+TEST_F(DealTest, CardValuesBySuitsInPlay) {
+    struct Case {
+        const char* game;
+        qint16 value, suit;
+    } cases[] = {{"Spider", 51, 3},   {"Spider", 52, 0},   {"Spider", 27, 2},           {"Spider Two Suit", 25, 0},
+                 {"Spider Two Suit", 26, 1}, {"Spider Two Suit", 77, 0}, {"Spider Two Suit", 78, 1},
+                 {"Spider Single Suit", 51, 0}, {"Spider Single Suit", 103, 0}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Deal(c.game, QVariant(qlonglong(99))));
+        qint16 id = qint16(Deck().indexOf(c.value));
+        ASSERT_GE(id, 0);
+        EXPECT_EQ(gPlay->Suit(id), c.suit) << c.game << " " << c.value;
+        EXPECT_EQ(gPlay->Color(id), c.suit == 1 || c.suit == 3 ? 1 : 0);
+        EXPECT_EQ(gPlay->Num(id), c.value % 13);
+        EXPECT_EQ(gPlay->Suitpile(id), c.value / 13);
+        gPlay->ChangeFaceMode(id, true);
+        EXPECT_EQ(board.Find(BoxKind::Card, id)->picture,
+                  (BoxPicture{BoxPicture::Face, c.value % 13 + c.suit * 13 + 1}));
+        gPlay->ClearAll();
+    }
+}
+
+TEST_F(DealTest, BadNumbersAndBadLayoutsAreNeverDealt) {
+    ASSERT_TRUE(Deal("Spider", QVariant(qlonglong(3))));
+    QVector<qint16> before = Deck();
+    const QVariant bad[] = {QVariant(QString("12a")), QVariant(QString("")), QVariant(std::nan("")),
+                            QVariant(std::numeric_limits<double>::infinity()), QVariant()};
+    for (const QVariant& no : bad) {
+        messages->texts.clear();
+        EXPECT_FALSE(gPlay->Init(no));
+        EXPECT_EQ(messages->texts.size(), 1);
+        EXPECT_EQ(Deck(), before) << "the table is untouched";
+    }
+    gCustom->Suits = 3;
+    mStudio::SetupLayout();
+    EXPECT_FALSE(gPlay->Init(QVariant(qlonglong(3))));
+    ASSERT_TRUE(gCustom->Init("Spider"));
+    gCustom->HPiles = 11;
+    mStudio::SetupLayout();
+    EXPECT_FALSE(gPlay->Init(QVariant(qlonglong(3))));
+    EXPECT_EQ(Deck(), before);
+}
+
+TEST_F(DealTest, ReadersAreTotal) {
+    gPlay->ClearAll();
+    EXPECT_EQ(gPlay->GetTop(ccHome, 0), -1);
+    EXPECT_EQ(gPlay->GetPicID(ccHome, 0, 0), -1);
+    EXPECT_EQ(gPlay->GetTopPicID(ccStock, 0), -1);
+    EXPECT_EQ(gPlay->ClosedCards(0), 0);
+    EXPECT_EQ(gPlay->Num(5), -1);
+    ASSERT_TRUE(Deal("Spider", QVariant(qlonglong(3))));
+    const qint16 cells[] = {-1, 0, 4, 5, 300, -32768, 32767};
+    for (qint16 c : cells)
+        for (qint16 p : {qint16(-1), qint16(0), qint16(20), qint16(21), qint16(32767)})
+            for (qint16 pos : {qint16(-1), qint16(0), qint16(23), qint16(24), qint16(32767)}) {
+                gPlay->GetPicID(c, p, pos);
+                gPlay->GetTop(c, p);
+                gPlay->GetTopPicID(c, p);
+            }
+    EXPECT_EQ(gPlay->GetPicID(ccHome, 0, 5), -1) << "above the top";
+    EXPECT_EQ(gPlay->GetTop(ccWaste, 0), -1);
+    EXPECT_EQ(gPlay->ClosedCards(15), 0);
+    for (qint16 id : {qint16(-1), qint16(104), qint16(32767)}) {
+        EXPECT_EQ(gPlay->Cell(id), -1);
+        EXPECT_FALSE(gPlay->FaceMode(id));
+        gPlay->ChangeFaceMode(id, true);
+    }
+}
+
+TEST_F(DealTest, ClearAllAndChangeDecks) {
+    ASSERT_TRUE(Deal("Spider", QVariant(qlonglong(3))));
+    board.SetSize(BoxKind::Card, 0, 1065, 4000);
+    gPlay->ClearAll();
+    EXPECT_EQ(board.Count(BoxKind::Card), 1);
+    EXPECT_EQ(board.Count(BoxKind::Right), 1);
+    EXPECT_EQ(board.Count(BoxKind::Home), 1);
+    EXPECT_FALSE(board.Find(BoxKind::Card, 0)->visible);
+    EXPECT_FALSE(board.Find(BoxKind::Stock, 0)->visible);
+    EXPECT_EQ(board.Find(BoxKind::Card, 0)->size, QSizeF(1065, 1440));
+    EXPECT_EQ(gPlay->BaseRank(), 0);
+    gPlay->ChangeDecks(); // nothing dealt: only the back changes
+    EXPECT_EQ(board.Count(BoxKind::Card), 1);
+}
