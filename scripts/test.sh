@@ -5,7 +5,7 @@ top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$top/scripts/install-deps.sh"
 build="$top/build/test"
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLOOMWELL_TESTING=ON
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLOOMWELL_TESTING=ON -DLOOMWELL_BENCHMARKS=ON
 fi
 cmake --build "$build"
 export QT_QPA_PLATFORM=offscreen
