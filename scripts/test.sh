@@ -10,4 +10,4 @@ fi
 cmake --build "$build"
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc 2>/dev/null || echo 4)"
-ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
+ctest --test-dir "$build" --output-on-failure --timeout 300 -j "$jobs" "$@"

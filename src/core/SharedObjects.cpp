@@ -2,6 +2,8 @@
 
 #include "core/cCustom.h"
 #include "core/cData.h"
+#include "core/cEngine.h"
+#include "core/cGamePlay.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
 #include "platform/ArtProvider.h"
@@ -10,6 +12,8 @@
 
 cData* gData = nullptr;
 cGames* gGames = nullptr;
+cEngine* gEngine = nullptr;
+cGamePlay* gGamePlay = nullptr;
 cRegistry* gRegistry = nullptr;
 cFileSystem* gFileSystem = nullptr;
 ArtProvider* gArtProvider = nullptr;
@@ -26,9 +30,11 @@ template <class T> void Release(T*& p) {
 void CreateSharedObjects() {
     gData = new cData;
     gGames = new cGames;
+    gEngine = new cEngine;
     gRegistry = new cRegistry;
     gFileSystem = new cFileSystem;
     gArtProvider = new ArtProvider;
+    gGamePlay = new cGamePlay;
     gCustom = new cCustom;
     gPlay = new cPlay;
 }
@@ -36,9 +42,11 @@ void CreateSharedObjects() {
 void ReleaseSharedObjects() {
     Release(gData);
     Release(gGames);
+    Release(gEngine);
     Release(gRegistry);
     Release(gFileSystem);
     Release(gArtProvider);
+    Release(gGamePlay);
     Release(gCustom);
     Release(gPlay);
 }

@@ -4,6 +4,8 @@
 // Tests use the same pair of functions.
 class cData;
 class cGames;
+class cEngine;
+class cGamePlay;
 class cPlay;
 class cRegistry;
 class cFileSystem;
@@ -12,9 +14,11 @@ class cCustom;
 
 extern cData* gData;
 extern cGames* gGames;
+extern cEngine* gEngine;
 extern cRegistry* gRegistry;
 extern cFileSystem* gFileSystem;
 extern ArtProvider* gArtProvider;
+extern cGamePlay* gGamePlay;
 extern cCustom* gCustom;
 extern cPlay* gPlay;
 

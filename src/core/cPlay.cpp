@@ -4,7 +4,10 @@
 #include "core/RegKeys.h"
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
+#include "core/cEngine.h"
+#include "core/cGamePlay.h"
 #include "core/cGames.h"
+#include "core/mGen.h"
 #include "core/mRegistry.h"
 #include "platform/ArtProvider.h"
 #include "platform/BasicRnd.h"
@@ -309,6 +312,93 @@ void cPlay::PlaceCard(qint16 id, qint16 cell, qint16 pile, qint16 pos, qint16 sp
     SetCardAt(id, cell, pile, pos, fMode, clearOld);
     ChangeFaceMode(id, fMode);
     m_board->ProcessEvents();
+}
+
+// ---- moves ----
+
+qint16 cPlay::Slot(qint16 cell, qint16 pile, qint16 pos) const {
+    if (!ValidPile(cell, pile) || pos < 0 || pos >= m_piles[cell][pile].size()) return -1;
+    return m_piles[cell][pile][pos];
+}
+
+void cPlay::MoveCard(qint16 id, qint16 dCell, qint16 dPile, qint16 dPos, qint32& tMod, qint16 speed, qint16 mCards,
+                     bool dFace) {
+    if (!ValidCard(id)) return;
+    BusyScope busy(*this);
+    const quint64 deal = m_dealCounter;
+    const qint16 sCell = Cell(id), sPile = Pile(id), sPos = Pos(id);
+    if (tMod != tmReplay) {
+        // Refuse before anything changes: no card moves unrecorded.
+        if (gEngine->GetTransID() >= cEngine::kMaxTrans) return;
+        if (sCell == ccHome && sPos > 0) {
+            qint16 below = GetPicID(ccHome, sPile, qint16(sPos - 1));
+            if (below >= 0 && !FaceMode(below)) {
+                tMod = tmTurnOver;
+                ChangeFaceMode(below, true);
+            }
+        }
+        gEngine->SaveTrans(id, dCell, dPile, dPos, mCards, tMod);
+    }
+    PlaceCard(id, dCell, dPile, dPos, speed, dFace, true);
+    for (qint16 i = 1; i <= mCards && m_dealCounter == deal; ++i) {
+        // The carried cards are still in their old slots above the moved one.
+        qint16 card = Slot(sCell, sPile, qint16(sPos + i));
+        if (card < 0) break;
+        m_board->SetContainer(card, -1);
+        PlaceCard(card, dCell, dPile, qint16(dPos + i), 0, dFace, true);
+    }
+    if (m_dealCounter != deal) return;
+    if (tMod != tmReplay && tMod != tmFaceDown) AutoMoveCheck();
+    if (m_dealCounter != deal) return;
+    if (gGamePlay->Game_Running) mGen::CheckWin();
+}
+
+bool cPlay::DealRow() {
+    if (Busy() || !Dealt() || GetTop(ccStock, 0) < 0) return false;
+    if (!gEngine->RoomForUserAction()) return false;
+    BusyScope busy(*this);
+    const quint64 deal = m_dealCounter;
+    gEngine->StartMulti();
+    for (qint16 p = 0; p < gGames->Piles(ccHome) && m_dealCounter == deal; ++p) {
+        if (GetTop(ccStock, 0) < 0) break;
+        qint32 kind = tmFaceUp;
+        MoveCard(GetTopPicID(ccStock, 0), ccHome, p, qint16(GetTop(ccHome, p) + 1), kind, 2, 0, true);
+    }
+    if (m_dealCounter == deal) gEngine->EndMulti();
+    return true;
+}
+
+void cPlay::AutoMoveCheck() {
+    if (gGamePlay->Game_Status != gsPlaying) return;
+    const quint64 deal = m_dealCounter;
+    const bool ak = gGames->AK(ccHome) != 0;
+    for (qint16 b = 0; b < gGames->Piles(ccHome); ++b) {
+        if (!gGamePlay->Game_Running || m_dealCounter != deal) return;
+        const qint16 top = GetTop(ccHome, b);
+        if (top < 12) continue;
+        for (qint16 m = top; m > 0; --m) {
+            if (!mStudio::CheckOrder(GetPicID(ccHome, b, qint16(m - 1)), GetPicID(ccHome, b, m), gGames->MultiOrder(),
+                                     ak))
+                break;
+            if (Num(GetTopPicID(ccHome, b)) == m_baseRank && top - m == 11) {
+                MoveRun(b);
+                break;
+            }
+        }
+    }
+}
+
+void cPlay::MoveRun(qint16 pile) {
+    const quint64 deal = m_dealCounter;
+    const qint16 f = Suitpile(GetTopPicID(ccHome, pile));
+    gEngine->StartMulti();
+    for (int i = 0; i < 13; ++i) {
+        // A game ended meanwhile leaves the group open, as the move list expects.
+        if (!gGamePlay->Game_Running || m_dealCounter != deal) return;
+        qint32 kind = tmMove;
+        MoveCard(GetTopPicID(ccHome, pile), ccGoal, f, qint16(GetTop(ccGoal, f) + 1), kind, 1, 0, true);
+    }
+    if (m_dealCounter == deal) gEngine->EndMulti();
 }
 
 // ---- build rules ----

@@ -89,10 +89,23 @@ public:
         cPlay& m_p;
     };
 
+    // ---- moves ----
+    // The one way a card changes place in play: turns up what it uncovers, records the move,
+    // carries the mCards cards above it along, sends completed runs home, checks for a win.
+    void MoveCard(qint16 id, qint16 dCell, qint16 dPile, qint16 dPos, qint32& tMod, qint16 speed, qint16 mCards,
+                  bool dFace);
+    // A press on the stock: one card to every tableau pile, as one group. Refused while busy
+    // or when the move list has no room.
+    bool DealRow();
+    // Sends every completed run of thirteen to the foundation of its Ace.
+    void AutoMoveCheck();
+
     // Animates one card to a place and records it there (used by the deal and by moves).
     void PlaceCard(qint16 id, qint16 cell, qint16 pile, qint16 pos, qint16 speed, bool fMode, bool clearOld);
 
 private:
+    qint16 Slot(qint16 cell, qint16 pile, qint16 pos) const;
+    void MoveRun(qint16 pile);
     bool ValidCard(qint16 id) const { return id >= 0 && id < m_cards.size(); }
     bool ValidPile(qint16 cell, qint16 pile) const;
     void SetCardAt(qint16 id, qint16 cell, qint16 pile, qint16 pos, bool face, bool clearOld);

@@ -2,6 +2,9 @@
 
 #include "core/DateText.h"
 #include "core/RegKeys.h"
+#include "core/SharedObjects.h"
+#include "core/cEngine.h"
+#include "core/cGames.h"
 #include "core/mRegistry.h"
 #include "platform/BasicRnd.h"
 #include "platform/cFileSystem.h"
@@ -28,6 +31,19 @@ void StopReplay() {
 }
 
 void SetStopReplayHandler(std::function<void()> handler) { StopHandler() = std::move(handler); }
+
+namespace {
+std::function<void()>& WinHandler() {
+    static std::function<void()> h;
+    return h;
+}
+} // namespace
+
+void CheckWin() {
+    if (gEngine->TotalGoalCards() == gGames->TotalCards() && WinHandler()) WinHandler()();
+}
+
+void SetWinHandler(std::function<void()> handler) { WinHandler() = std::move(handler); }
 
 QString FileTitle(const QString& path) {
     QString name = cFileSystem::GetFileName(path);

@@ -12,6 +12,11 @@ namespace mGen {
 void StopReplay();
 void SetStopReplayHandler(std::function<void()> handler);
 
+// Tells the end-of-game dialog when every card is on a foundation. Until the dialog is
+// installed nothing happens but the signal.
+void CheckWin();
+void SetWinHandler(std::function<void()> handler);
+
 // The file's name less its last four characters (the dot and a three-letter extension).
 QString FileTitle(const QString& path);
 

@@ -1,0 +1,141 @@
+#include "core/cEngine.h"
+
+#include "core/SharedObjects.h"
+#include "core/UserMessages.h"
+#include "core/cGames.h"
+#include "core/cPlay.h"
+
+void cEngine::ClearTRANS() {
+    m_trans = QVector<TransRec>(101);
+    m_transID = 0;
+    m_transTop = 0;
+    m_multiGroup = 0;
+}
+
+bool cEngine::SaveTrans(qint16 picID, qint16 dCell, qint16 dPile, qint16 dPos, qint16 mCards, qint32 tMod) {
+    if (m_transID >= kMaxTrans) return false;
+    ++m_transID;
+    m_transTop = m_transID;
+    if (m_trans.size() <= m_transID) m_trans.resize(m_trans.size() + 100);
+    TransRec& r = m_trans[m_transID];
+    r.PicID = picID;
+    r.SCell = gPlay->Cell(picID);
+    r.SPile = gPlay->Pile(picID);
+    r.SPos = gPlay->Pos(picID);
+    r.DCell = dCell;
+    r.DPile = dPile;
+    r.DPos = dPos;
+    r.mCards = mCards;
+    r.tMod = tMod;
+    r.Multi = m_multiGroup;
+    return true;
+}
+
+void cEngine::EndMulti() {
+    if (m_transID > 0 && m_transID < m_trans.size()) m_trans[m_transID].Multi = 0;
+    m_multiGroup = 0;
+}
+
+TransRec cEngine::Record(qint16 id) const {
+    if (id < 1 || id > m_transTop || id >= m_trans.size()) return {};
+    return m_trans[id];
+}
+
+bool cEngine::RoomForUserAction() const {
+    if (kMaxTrans - m_transID >= kActionRoom) return true;
+    UserMessages::MsgBox(QStringLiteral("This game holds as many moves as a game can keep. "
+                                        "Undo some moves, or save it and start a new game."),
+                         UserMessages::Buttons::Ok, UserMessages::Icon::Exclamation);
+    return false;
+}
+
+void cEngine::SetRecords(const QVector<TransRec>& records) {
+    ClearTRANS();
+    m_trans.resize(qMax<qsizetype>(101, records.size() + 1));
+    for (qsizetype i = 0; i < records.size(); ++i) m_trans[i + 1] = records[i];
+    m_transTop = static_cast<qint16>(records.size());
+    m_transID = 0;
+}
+
+bool cEngine::DoUndo(qint16& speed) {
+    const quint64 deal = gPlay->DealCounter();
+    while (m_transID >= 1) {
+        TransRec r = m_trans[m_transID];
+        if (r.Multi == 1) speed = 2;
+        if (r.tMod == tmTurnOver) gPlay->ChangeFaceMode(gPlay->GetPicID(r.SCell, r.SPile, qint16(r.SPos - 1)), false);
+        qint32 kind = tmReplay;
+        const qint16 top = m_transTop;
+        gPlay->MoveCard(r.PicID, r.SCell, r.SPile, r.SPos, kind, speed, r.mCards, true);
+        if (gPlay->DealCounter() != deal || m_transTop != top) return false;
+        if (r.tMod == tmFaceUp) gPlay->ChangeFaceMode(r.PicID, false);
+        if (r.tMod == tmFaceDown) gPlay->ChangeFaceMode(r.PicID, true);
+        --m_transID;
+        if (m_trans[m_transID].Multi != 1) return true;
+    }
+    return false;
+}
+
+bool cEngine::DoRedo(qint16& speed) {
+    const quint64 deal = gPlay->DealCounter();
+    while (m_transID != m_transTop) {
+        if (m_trans[m_transID].Multi == 1) speed = 2;
+        ++m_transID;
+        TransRec r = m_trans[m_transID];
+        qint32 kind = tmReplay;
+        const qint16 top = m_transTop;
+        gPlay->MoveCard(r.PicID, r.DCell, r.DPile, r.DPos, kind, speed, r.mCards, true);
+        if (gPlay->DealCounter() != deal || m_transTop != top) return false;
+        if (r.tMod == tmTurnOver) gPlay->ChangeFaceMode(gPlay->GetPicID(r.SCell, r.SPile, qint16(r.SPos - 1)), true);
+        if (r.tMod == tmFaceUp) gPlay->ChangeFaceMode(r.PicID, true);
+        if (r.tMod == tmFaceDown) gPlay->ChangeFaceMode(r.PicID, false);
+        if (r.Multi != 1) return true;
+    }
+    return false;
+}
+
+bool cEngine::Undo(qint16& speed) {
+    if (gPlay->Busy()) return false;
+    cPlay::BusyScope busy(*gPlay);
+    return DoUndo(speed);
+}
+
+bool cEngine::Redo(qint16& speed) {
+    if (gPlay->Busy()) return false;
+    cPlay::BusyScope busy(*gPlay);
+    return DoRedo(speed);
+}
+
+void cEngine::UndoAll(qint16& speed) {
+    if (gPlay->Busy()) return;
+    cPlay::BusyScope busy(*gPlay);
+    const quint64 deal = gPlay->DealCounter();
+    while (m_transID > 0 && gPlay->DealCounter() == deal) DoUndo(speed);
+}
+
+void cEngine::RedoAll(qint16& speed) {
+    if (gPlay->Busy()) return;
+    cPlay::BusyScope busy(*gPlay);
+    const quint64 deal = gPlay->DealCounter();
+    while (m_transID != m_transTop && gPlay->DealCounter() == deal) DoRedo(speed);
+}
+
+void cEngine::MoveTo(qint16 newTid) {
+    if (newTid > m_transTop || newTid < 0 || newTid == m_transID) return;
+    if (gPlay->Busy()) return;
+    cPlay::BusyScope busy(*gPlay);
+    const quint64 deal = gPlay->DealCounter();
+    while (newTid < m_transID && gPlay->DealCounter() == deal) {
+        qint16 speed = 0;
+        DoUndo(speed);
+    }
+    while (m_transID < newTid && gPlay->DealCounter() == deal) {
+        qint16 speed = 0;
+        DoRedo(speed);
+    }
+}
+
+qint16 cEngine::TotalGoalCards() const {
+    qint16 total = 0;
+    for (qint16 p = 0; p < 8; ++p) total = qint16(total + gPlay->GetTop(ccGoal, p) + 1);
+    return total;
+}

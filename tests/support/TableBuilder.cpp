@@ -1,0 +1,80 @@
+#include "TableBuilder.h"
+
+#include "core/SharedObjects.h"
+#include "core/cEngine.h"
+#include "core/cGames.h"
+#include "core/cPlay.h"
+
+namespace {
+void MoveTop(qint16 cell, qint16 pile, qint16 toCell, qint16 toPile, bool face) {
+    qint16 id = gPlay->GetTopPicID(cell, pile);
+    qint32 kind = tmReplay;
+    gPlay->MoveCard(id, toCell, toPile, qint16(gPlay->GetTop(toCell, toPile) + 1), kind, 0, 0, face);
+}
+} // namespace
+
+QString TableSnapshot::Describe() const {
+    QString s;
+    for (int i = 0; i < cards.size(); ++i)
+        s += QString("%1:(%2,%3,%4,%5) ").arg(i).arg(cards[i].cell).arg(cards[i].pile).arg(cards[i].pos).arg(cards[i].face);
+    return s;
+}
+
+namespace TableBuilder {
+
+TableSnapshot Snapshot() {
+    TableSnapshot t;
+    for (qint16 id = 0; id < gPlay->TotalCards(); ++id)
+        t.cards.append({gPlay->Cell(id), gPlay->Pile(id), gPlay->Pos(id), gPlay->FaceMode(id)});
+    for (qint16 c = 0; c < 5; ++c)
+        for (qint16 p = 0; p < 21; ++p) t.tops.append(gPlay->GetTop(c, p));
+    return t;
+}
+
+void GatherAll() {
+    for (qint16 cell : {qint16(ccHome), qint16(ccGoal)})
+        for (qint16 p = 0; p < gGames->Piles(cell); ++p)
+            while (gPlay->GetTop(cell, p) >= 0) MoveTop(cell, p, ccStock, 0, false);
+}
+
+qint16 Put(qint16 value, qint16 cell, qint16 pile, bool face) {
+    const qint16 scratch = 7;
+    qint16 id = -1;
+    for (qint16 pos = gPlay->GetTop(ccStock, 0); pos >= 0 && id < 0; --pos) {
+        qint16 c = gPlay->GetPicID(ccStock, 0, pos);
+        if (gPlay->DeckValue(c) == value) id = c;
+    }
+    if (id < 0) return -1;
+    int parked = 0;
+    while (gPlay->GetTopPicID(ccStock, 0) != id) {
+        MoveTop(ccStock, 0, ccGoal, scratch, false);
+        ++parked;
+    }
+    // Aside first, so the stock is whole again before the card goes to its place (which may be the stock).
+    MoveTop(ccStock, 0, ccGoal, qint16(scratch - 1), face);
+    for (int i = 0; i < parked; ++i) MoveTop(ccGoal, scratch, ccStock, 0, false);
+    MoveTop(ccGoal, qint16(scratch - 1), cell, pile, face);
+    return id;
+}
+
+bool Consistent(QString* why) {
+    for (qint16 c = 0; c < 5; ++c)
+        for (qint16 p = 0; p < 21; ++p)
+            for (qint16 pos = 0; pos <= gPlay->GetTop(c, p); ++pos) {
+                qint16 id = gPlay->GetPicID(c, p, pos);
+                if (id < 0 || gPlay->Cell(id) != c || gPlay->Pile(id) != p || gPlay->Pos(id) != pos) {
+                    if (why) *why = QString("cell %1 pile %2 pos %3 holds %4").arg(c).arg(p).arg(pos).arg(id);
+                    return false;
+                }
+            }
+    int placed = 0;
+    for (qint16 c = 0; c < 5; ++c)
+        for (qint16 p = 0; p < 21; ++p) placed += gPlay->GetTop(c, p) + 1;
+    if (placed != gPlay->TotalCards()) {
+        if (why) *why = QString("%1 cards on the piles").arg(placed);
+        return false;
+    }
+    return true;
+}
+
+} // namespace TableBuilder

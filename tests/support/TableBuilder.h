@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+// A snapshot of the whole table: every card's place and face, and every pile's top.
+struct TableSnapshot {
+    struct Card {
+        qint16 cell, pile, pos;
+        bool face;
+        bool operator==(const Card&) const = default;
+    };
+    QVector<Card> cards;
+    QVector<qint16> tops;
+    bool operator==(const TableSnapshot&) const = default;
+    QString Describe() const;
+};
+
+// Lays out a chosen table with the engine's own replay moves (which record nothing and
+// send no run home), keeping every invariant of the tables.
+namespace TableBuilder {
+
+TableSnapshot Snapshot();
+// Every card onto the stock, face down.
+void GatherAll();
+// Takes the card of the value from the stock and puts it on top of (cell, pile).
+qint16 Put(qint16 value, qint16 cell, qint16 pile, bool face);
+// True when every card lies where the tables say and the tops match the piles.
+bool Consistent(QString* why = nullptr);
+
+} // namespace TableBuilder
