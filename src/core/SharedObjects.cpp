@@ -2,6 +2,7 @@
 
 #include "core/cCustom.h"
 #include "core/cData.h"
+#include "customise/cSound.h"
 #include "platform/ArtProvider.h"
 #include "platform/cFileSystem.h"
 #include "platform/cRegistry.h"
@@ -10,6 +11,7 @@ cData* gData = nullptr;
 cRegistry* gRegistry = nullptr;
 cFileSystem* gFileSystem = nullptr;
 ArtProvider* gArtProvider = nullptr;
+cSound* gSound = nullptr;
 cCustom* gCustom = nullptr;
 
 namespace {
@@ -24,6 +26,7 @@ void CreateSharedObjects() {
     gRegistry = new cRegistry;
     gFileSystem = new cFileSystem;
     gArtProvider = new ArtProvider;
+    gSound = new cSound;
     gCustom = new cCustom;
 }
 
@@ -32,5 +35,6 @@ void ReleaseSharedObjects() {
     Release(gRegistry);
     Release(gFileSystem);
     Release(gArtProvider);
+    Release(gSound);
     Release(gCustom);
 }

@@ -6,12 +6,14 @@ class cData;
 class cRegistry;
 class cFileSystem;
 class ArtProvider;
+class cSound;
 class cCustom;
 
 extern cData* gData;
 extern cRegistry* gRegistry;
 extern cFileSystem* gFileSystem;
 extern ArtProvider* gArtProvider;
+extern cSound* gSound;
 extern cCustom* gCustom;
 
 // Creates them in start-up order: cData, cGames, cScore, cEngine, cRegistry, the file
