@@ -59,6 +59,40 @@ inline constexpr char ReplaySpeed[] = "ReplaySpeed";
 // Players
 inline constexpr char CurPlayer[] = "CurPlayer";
 
+// Sounds: one text value per sound event, named by the event's tag.
+namespace SoundTags {
+inline constexpr char Select[] = "Select";
+inline constexpr char Start[] = "Start";
+inline constexpr char Move[] = "Move";
+inline constexpr char Undo[] = "Undo";
+inline constexpr char Redo[] = "Redo";
+inline constexpr char AutoPlay[] = "AutoPlay";
+inline constexpr char Pause[] = "Pause";
+inline constexpr char Close[] = "Close";
+inline constexpr char Win[] = "Win";
+inline constexpr char AddFav[] = "AddFav";
+inline constexpr char OrgFav[] = "OrgFav";
+inline constexpr char AddPend[] = "AddPend";
+inline constexpr char OrgPend[] = "OrgPend";
+inline constexpr char GameStat[] = "GameStat";
+inline constexpr char SessionStat[] = "SessionStat";
+inline constexpr char HighScore[] = "HighScore";
+inline constexpr char LogStat[] = "LogStat";
+inline constexpr char Toolbar[] = "Toolbar";
+inline constexpr char Sounds[] = "Sounds";
+inline constexpr char Animation[] = "Animation";
+inline constexpr char Background[] = "Background";
+inline constexpr char Deck[] = "Deck";
+inline constexpr char Players[] = "Players";
+inline constexpr char AutoSave[] = "AutoSave";
+inline constexpr char Hot[] = "Hot";
+inline constexpr char History[] = "History";
+inline constexpr char Options[] = "Options";
+inline constexpr char Rules[] = "Rules";
+inline constexpr char Contents[] = "Contents";
+inline constexpr char About[] = "About";
+} // namespace SoundTags
+
 // Options
 inline constexpr char GameSave[] = "GameSave";
 inline constexpr char EnableInc[] = "EnableInc";

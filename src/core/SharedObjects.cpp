@@ -6,6 +6,7 @@
 #include "core/cGamePlay.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
+#include "customise/cSound.h"
 #include "platform/ArtProvider.h"
 #include "platform/cFileSystem.h"
 #include "platform/cRegistry.h"
@@ -17,6 +18,7 @@ cGamePlay* gGamePlay = nullptr;
 cRegistry* gRegistry = nullptr;
 cFileSystem* gFileSystem = nullptr;
 ArtProvider* gArtProvider = nullptr;
+cSound* gSound = nullptr;
 cCustom* gCustom = nullptr;
 cPlay* gPlay = nullptr;
 
@@ -35,6 +37,7 @@ void CreateSharedObjects() {
     gFileSystem = new cFileSystem;
     gArtProvider = new ArtProvider;
     gGamePlay = new cGamePlay;
+    gSound = new cSound;
     gCustom = new cCustom;
     gPlay = new cPlay;
 }
@@ -47,6 +50,7 @@ void ReleaseSharedObjects() {
     Release(gFileSystem);
     Release(gArtProvider);
     Release(gGamePlay);
+    Release(gSound);
     Release(gCustom);
     Release(gPlay);
 }

@@ -10,6 +10,7 @@ class cPlay;
 class cRegistry;
 class cFileSystem;
 class ArtProvider;
+class cSound;
 class cCustom;
 
 extern cData* gData;
@@ -19,6 +20,7 @@ extern cRegistry* gRegistry;
 extern cFileSystem* gFileSystem;
 extern ArtProvider* gArtProvider;
 extern cGamePlay* gGamePlay;
+extern cSound* gSound;
 extern cCustom* gCustom;
 extern cPlay* gPlay;
 

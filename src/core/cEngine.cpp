@@ -4,6 +4,7 @@
 #include "core/UserMessages.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
+#include "customise/cSound.h"
 
 void cEngine::ClearTRANS() {
     m_trans = QVector<TransRec>(101);
@@ -62,6 +63,7 @@ bool cEngine::DoUndo(qint16& speed) {
     while (m_transID >= 1) {
         TransRec r = m_trans[m_transID];
         if (r.Multi == 1) speed = 2;
+        if (speed > 3) gSound->Undo();
         if (r.tMod == tmTurnOver) gPlay->ChangeFaceMode(gPlay->GetPicID(r.SCell, r.SPile, qint16(r.SPos - 1)), false);
         qint32 kind = tmReplay;
         const qint16 top = m_transTop;
@@ -81,6 +83,7 @@ bool cEngine::DoRedo(qint16& speed) {
         if (m_trans[m_transID].Multi == 1) speed = 2;
         ++m_transID;
         TransRec r = m_trans[m_transID];
+        if (speed > 3) gSound->Redo();
         qint32 kind = tmReplay;
         const qint16 top = m_transTop;
         gPlay->MoveCard(r.PicID, r.DCell, r.DPile, r.DPos, kind, speed, r.mCards, true);

@@ -1,14 +1,14 @@
 #include "core/cPlay.h"
 
 #include "core/Numbers.h"
-#include "core/RegKeys.h"
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
 #include "core/cEngine.h"
 #include "core/cGamePlay.h"
 #include "core/cGames.h"
 #include "core/mGen.h"
-#include "core/mRegistry.h"
+#include "customise/cSound.h"
+#include "customise/mCustomize.h"
 #include "platform/ArtProvider.h"
 #include "platform/BasicRnd.h"
 
@@ -33,11 +33,6 @@ public:
     void ProcessEvents() override {}
 };
 
-qint16 StoredDeckIndex() {
-    qint16 i = mRegistry::GetRegInt(RegKeys::BackGround, RegKeys::DeckIndex, 7);
-    int count = gArtProvider ? gArtProvider->DeckCount() : 7;
-    return i >= 1 && i <= count ? i : 7;
-}
 } // namespace
 
 cPlay::cPlay() : m_nullBoard(std::make_unique<NullBoard>()), m_board(m_nullBoard.get()) { ResetTops(); }
@@ -99,7 +94,7 @@ void cPlay::ChangeFaceMode(qint16 id, bool fMode) {
 }
 
 void cPlay::ChangeDecks() {
-    m_backPicture = {BoxPicture::Back, StoredDeckIndex()};
+    m_backPicture = {BoxPicture::Back, mCustomize::GetDeckIndex()};
     for (qsizetype id = m_cards.size() - 1; id >= 0; --id) {
         if (!m_cards[id].FaceMode) m_board->SetPicture(BoxKind::Card, int(id), m_backPicture);
     }
@@ -176,7 +171,7 @@ bool cPlay::Init(const QVariant& cGameNo) {
 
     m_gameNo = cGameNo;
     m_totalCards = gGames->TotalCards();
-    m_backPicture = {BoxPicture::Back, StoredDeckIndex()};
+    m_backPicture = {BoxPicture::Back, mCustomize::GetDeckIndex()};
     SizeTables();
     ResetTops();
     Shuffle(*number);
@@ -184,7 +179,7 @@ bool cPlay::Init(const QVariant& cGameNo) {
     SetupGoals();
     ShowMarkers();
     FillStock();
-    if (m_startSound) m_startSound();
+    gSound->StartGame();
     DealHome();
     return true;
 }

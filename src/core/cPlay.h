@@ -121,7 +121,6 @@ private:
     void DealFromStock(qint16 cell, qint16 pile, qint16 pos, bool face);
     qint16 SuitOfValue(qint16 v) const;
 
-    std::function<void()> m_startSound;
     std::unique_ptr<BoardSurface> m_nullBoard;
     BoardSurface* m_board = nullptr;
 

@@ -10,6 +10,7 @@
 #include "core/cGames.h"
 #include "core/cPlay.h"
 #include "core/mGen.h"
+#include "customise/cSoundPlayer.h"
 
 namespace {
 class MovesTest : public CoreTest {
@@ -124,8 +125,22 @@ TEST_F(MovesTest, ARowGoesOntoEveryPileEmptyOrNot) {
     EXPECT_EQ(TableBuilder::Snapshot(), after);
 }
 
+namespace {
+struct CountingPlayer : SoundPlayer {
+    bool Play(const QString& file) override {
+        files.append(file);
+        return true;
+    }
+    bool IsPlaying() const override { return false; }
+    QStringList files;
+};
+} // namespace
+
 TEST_F(MovesTest, UndoSpeedsOfARow) {
     ASSERT_TRUE(gPlay->DealRow());
+    CountingPlayer player;
+    SoundPlayer* old = mSound::Player();
+    mSound::SetPlayer(&player);
     const qint16 last = gEngine->PicID(10), first = gEngine->PicID(1);
     const int lastMoves = board.Find(BoxKind::Card, last)->moves;
     const int firstMoves = board.Find(BoxKind::Card, first)->moves;
@@ -133,6 +148,12 @@ TEST_F(MovesTest, UndoSpeedsOfARow) {
     gEngine->Undo(speed);
     EXPECT_EQ(board.Find(BoxKind::Card, last)->moves - lastMoves, 5 + 1) << "the step's first card at the caller's speed";
     EXPECT_EQ(board.Find(BoxKind::Card, first)->moves - firstMoves, 2 + 1) << "the others in two steps";
+    EXPECT_EQ(player.files.size(), 1) << "the undo sound plays once a step";
+    EXPECT_TRUE(player.files.value(0).endsWith("Undo.wav"));
+    speed = 3;
+    gEngine->Redo(speed);
+    EXPECT_EQ(player.files.size(), 1) << "no sound at speed 3 or less";
+    mSound::SetPlayer(old);
 }
 
 TEST_F(MovesTest, ARowCardThatCompletesARunSendsItHomeBeforeTheNextPile) {

@@ -1,0 +1,166 @@
+#include "customise/cSound.h"
+
+#include "core/RegKeys.h"
+#include "core/SharedObjects.h"
+#include "core/cGamePlay.h"
+#include "core/cData.h"
+#include "core/mRegistry.h"
+#include "platform/cFileSystem.h"
+
+namespace {
+namespace T = RegKeys::SoundTags;
+
+cSound::StatusSource g_gameStatus;
+} // namespace
+
+cSound::cSound() : m_player(MakeSystemSoundPlayer()) {
+    mSound::SetPlayer(m_player.get());
+}
+
+cSound::~cSound() {
+    if (mSound::Player() == m_player.get()) mSound::SetPlayer(nullptr);
+}
+
+const QList<SoundTag>& cSound::Tags() {
+    static const QList<SoundTag> tags = {
+        {T::Select, ""},       {T::Start, "Start.wav"}, {T::Move, "Sel.wav"},
+        {T::Undo, "Undo.wav"}, {T::Redo, "Undo.wav"},   {T::AutoPlay, "AutoPlay.wav"},
+        {T::Pause, ""},        {T::Close, ""},          {T::Win, "Win.wav"},
+        {T::AddFav, ""},       {T::OrgFav, ""},         {T::AddPend, ""},
+        {T::OrgPend, ""},      {T::GameStat, ""},       {T::SessionStat, ""},
+        {T::HighScore, ""},    {T::LogStat, ""},        {T::Toolbar, ""},
+        {T::Sounds, ""},       {T::Animation, ""},      {T::Background, ""},
+        {T::Deck, ""},         {T::Players, ""},        {T::AutoSave, ""},
+        {T::Hot, ""},          {T::History, ""},        {T::Options, ""},
+        {T::Rules, ""},        {T::Contents, ""},       {T::About, ""},
+    };
+    return tags;
+}
+
+void cSound::SelectDialog() {
+    Raise(T::Select);
+}
+void cSound::StartGame() {
+    Raise(T::Start);
+}
+void cSound::MoveCard() {
+    Raise(T::Move);
+}
+void cSound::Undo() {
+    Raise(T::Undo);
+}
+void cSound::Redo() {
+    Raise(T::Redo);
+}
+
+void cSound::AutoPlay() {
+    // No game, no automatic move: not even the setting is read.
+    const qint32 status = g_gameStatus ? g_gameStatus() : (gGamePlay ? gGamePlay->Game_Status : 0);
+    if (status == 0) return;
+    Raise(T::AutoPlay);
+}
+
+void cSound::PauseGame() {
+    Raise(T::Pause);
+}
+void cSound::CloseGame() {
+    Raise(T::Close);
+}
+void cSound::Win() {
+    Raise(T::Win);
+}
+void cSound::AddFav() {
+    Raise(T::AddFav);
+}
+void cSound::OrgFav() {
+    Raise(T::OrgFav);
+}
+void cSound::AddPend() {
+    Raise(T::AddPend);
+}
+void cSound::OrgPend() {
+    Raise(T::OrgPend);
+}
+void cSound::GameStat() {
+    Raise(T::GameStat);
+}
+void cSound::SessionStat() {
+    Raise(T::SessionStat);
+}
+void cSound::HighScore() {
+    Raise(T::HighScore);
+}
+void cSound::LogStat() {
+    Raise(T::LogStat);
+}
+void cSound::Toolbar() {
+    Raise(T::Toolbar);
+}
+void cSound::Sounds() {
+    Raise(T::Sounds);
+}
+void cSound::Animation() {
+    Raise(T::Animation);
+}
+void cSound::Background() {
+    Raise(T::Background);
+}
+void cSound::Deck() {
+    Raise(T::Deck);
+}
+void cSound::Players() {
+    Raise(T::Players);
+}
+void cSound::AutoSave() {
+    Raise(T::AutoSave);
+}
+void cSound::Hot() {
+    Raise(T::Hot);
+}
+void cSound::History() {
+    Raise(T::History);
+}
+void cSound::Options() {
+    Raise(T::Options);
+}
+void cSound::Rules() {
+    Raise(T::Rules);
+}
+void cSound::Contents() {
+    Raise(T::Contents);
+}
+void cSound::About() {
+    Raise(T::About);
+}
+
+void cSound::Raise(const char* tag) {
+    Play(GetSound(QLatin1String(tag)));
+}
+
+void cSound::Play(const QString& mFile) {
+    if (!cFileSystem::FileExists(mFile)) return;
+    mSound::PlayWave(mFile);
+}
+
+QString cSound::GetSound(const QString& mTag) const {
+    QString def;
+    for (const SoundTag& t : Tags()) {
+        if (mTag == QLatin1String(t.Tag)) {
+            if (*t.DefaultFile) def = GetDefault(QLatin1String(t.DefaultFile));
+            break;
+        }
+    }
+    return mRegistry::GetRegString(RegKeys::Sounds, mTag, def);
+}
+
+QString cSound::GetDefault(const QString& mWav) const {
+    return cFileSystem::BuildPath(gData->ProgramFolder(), mWav);
+}
+
+bool cSound::SetSound(const QString& mTag, const QString& mVal) {
+    return mRegistry::SaveRegString(RegKeys::Sounds, mTag, mVal);
+}
+
+void cSound::SetGameStatusSource(StatusSource source) {
+    g_gameStatus = std::move(source);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "customise/cSoundPlayer.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+
+// One sound event: its tag (the settings value that names its file) and the file it plays
+// from the program folder while nothing is stored (empty: silent).
+struct SoundTag {
+    const char* Tag;
+    const char* DefaultFile;
+};
+
+// Turns the game's sound events into files and plays them. Nothing is cached: every event
+// reads its setting afresh, so a change in the Sounds dialog applies at the next event.
+class cSound {
+public:
+    cSound();
+    ~cSound();
+    cSound(const cSound&) = delete;
+    cSound& operator=(const cSound&) = delete;
+
+    // The thirty events, in the order the Sounds dialog lists them.
+    static const QList<SoundTag>& Tags();
+
+    void SelectDialog();
+    void StartGame();
+    void MoveCard();
+    void Undo();
+    void Redo();
+    void AutoPlay(); // only while a game is on the table
+    void PauseGame();
+    void CloseGame();
+    void Win();
+    void AddFav();
+    void OrgFav();
+    void AddPend();
+    void OrgPend();
+    void GameStat();
+    void SessionStat();
+    void HighScore();
+    void LogStat();
+    void Toolbar();
+    void Sounds();
+    void Animation();
+    void Background();
+    void Deck();
+    void Players();
+    void AutoSave();
+    void Hot();
+    void History();
+    void Options();
+    void Rules();
+    void Contents();
+    void About();
+
+    // Plays the file if it exists; nothing otherwise.
+    void Play(const QString& mFile);
+    // The file event mTag plays now: the stored text when there is one (also ""), else the
+    // built-in default, else "".
+    QString GetSound(const QString& mTag) const;
+    // The built-in file mWav in the program folder.
+    QString GetDefault(const QString& mWav) const;
+    // Stores the event's file; "" silences it. False when the settings could not be written.
+    bool SetSound(const QString& mTag, const QString& mVal);
+
+    // Where AutoPlay learns the game status (0: no game on the table). The game session
+    // installs it; without one AutoPlay stays silent.
+    using StatusSource = std::function<qint32()>;
+    static void SetGameStatusSource(StatusSource source);
+
+private:
+    void Raise(const char* tag);
+
+    std::unique_ptr<SoundPlayer> m_player;
+};

@@ -1,0 +1,112 @@
+#include "customise/frmCardDeck.h"
+
+#include "core/SharedObjects.h"
+#include "platform/ArtProvider.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+frmCardDeck::frmCardDeck(QWidget* owner)
+    : QDialog(owner,
+              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(QStringLiteral("Customize Card Deck"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto* frame = new QGroupBox(this);
+    auto* frameLayout = new QHBoxLayout(frame);
+    tvDeck = new QTreeWidget(frame);
+    tvDeck->setObjectName(QStringLiteral("tvDeck"));
+    tvDeck->setHeaderHidden(true);
+    tvDeck->setFixedSize(200, 180);
+    frameLayout->addWidget(tvDeck);
+
+    PicDeck = new QLabel(frame);
+    PicDeck->setObjectName(QStringLiteral("PicDeck"));
+    PicDeck->setFixedSize(ArtProvider::kCardSize + QSize(16, 16));
+    PicDeck->setAlignment(Qt::AlignCenter);
+    PicDeck->setAutoFillBackground(true);
+    QPalette pal = PicDeck->palette();
+    pal.setColor(QPalette::Window, QColor(0, 0, 128));
+    PicDeck->setPalette(pal);
+    frameLayout->addWidget(PicDeck, 0, Qt::AlignTop);
+    layout->addWidget(frame);
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    layout->addLayout(buttons);
+
+    m_logic.Load();
+    const QIcon groupIcon = style()->standardIcon(QStyle::SP_DirIcon);
+    const QIcon deckIcon = style()->standardIcon(QStyle::SP_FileIcon);
+    auto* root = new QTreeWidgetItem(tvDeck, {QLatin1String(frmCardDeckLogic::kRootText)});
+    root->setIcon(0, groupIcon);
+    QTreeWidgetItem* selected = nullptr;
+    for (const auto& group : m_logic.Groups()) {
+        auto* groupItem = new QTreeWidgetItem(root, {group.Name});
+        groupItem->setIcon(0, groupIcon);
+        for (const auto& deck : group.Decks) {
+            auto* deckItem = new QTreeWidgetItem(groupItem, {deck.Text});
+            deckItem->setIcon(0, deckIcon);
+            deckItem->setData(0, Qt::UserRole, deck.Deck);
+            if (deck.Deck == m_logic.Deck()) selected = deckItem;
+        }
+    }
+    root->setExpanded(true);
+    if (selected) {
+        selected->parent()->setExpanded(true);
+        tvDeck->setCurrentItem(selected);
+    }
+    ShowDeck();
+
+    connect(tvDeck, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* current) { tvDeck_NodeClick(current); });
+    connect(tvDeck, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { tvDeck_NodeClick(item); });
+    connect(cmdOK, &QPushButton::clicked, this, &frmCardDeck::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmCardDeck::reject);
+}
+
+int frmCardDeck::DeckOf(const QTreeWidgetItem* item) {
+    return item ? item->data(0, Qt::UserRole).toInt() : 0;
+}
+
+void frmCardDeck::tvDeck_NodeClick(QTreeWidgetItem* node) {
+    int deck = DeckOf(node);
+    if (deck < 1) return;
+    m_logic.NodeClick(deck);
+    ShowDeck();
+}
+
+void frmCardDeck::ShowDeck() {
+    PicDeck->setPixmap(gArtProvider->DeckBack(m_logic.Deck(), ArtProvider::kCardSize, devicePixelRatioF()));
+}
+
+void frmCardDeck::cmdOK_Click() {
+    if (m_logic.OK([this] { hide(); })) accept();
+}
+
+void frmCardDeck::reject() {
+    m_logic.Cancel();
+    QDialog::reject();
+}
+
+void frmCardDeck::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_centred) return;
+    m_centred = true;
+    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+}

@@ -1,0 +1,235 @@
+#include "CustomiseTest.h"
+
+#include "core/RegKeys.h"
+#include "core/cData.h"
+#include "core/mRegistry.h"
+#include "customise/cSound.h"
+#include "platform/cFileSystem.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QtEndian>
+#include <cmath>
+
+namespace {
+
+struct EventCase {
+    void (cSound::*event)();
+    const char* tag;
+    const char* defaultFile; // "" for silence
+};
+
+// Written out by hand, not taken from cSound, so a member wired to the wrong tag shows.
+const EventCase kEvents[] = {
+    {&cSound::SelectDialog, "Select", ""},
+    {&cSound::StartGame, "Start", "Start.wav"},
+    {&cSound::MoveCard, "Move", "Sel.wav"},
+    {&cSound::Undo, "Undo", "Undo.wav"},
+    {&cSound::Redo, "Redo", "Undo.wav"},
+    {&cSound::AutoPlay, "AutoPlay", "AutoPlay.wav"},
+    {&cSound::PauseGame, "Pause", ""},
+    {&cSound::CloseGame, "Close", ""},
+    {&cSound::Win, "Win", "Win.wav"},
+    {&cSound::AddFav, "AddFav", ""},
+    {&cSound::OrgFav, "OrgFav", ""},
+    {&cSound::AddPend, "AddPend", ""},
+    {&cSound::OrgPend, "OrgPend", ""},
+    {&cSound::GameStat, "GameStat", ""},
+    {&cSound::SessionStat, "SessionStat", ""},
+    {&cSound::HighScore, "HighScore", ""},
+    {&cSound::LogStat, "LogStat", ""},
+    {&cSound::Toolbar, "Toolbar", ""},
+    {&cSound::Sounds, "Sounds", ""},
+    {&cSound::Animation, "Animation", ""},
+    {&cSound::Background, "Background", ""},
+    {&cSound::Deck, "Deck", ""},
+    {&cSound::Players, "Players", ""},
+    {&cSound::AutoSave, "AutoSave", ""},
+    {&cSound::Hot, "Hot", ""},
+    {&cSound::History, "History", ""},
+    {&cSound::Options, "Options", ""},
+    {&cSound::Rules, "Rules", ""},
+    {&cSound::Contents, "Contents", ""},
+    {&cSound::About, "About", ""},
+};
+
+class SoundTest : public CustomiseTest {
+protected:
+    void SetUp() override {
+        CustomiseTest::SetUp();
+        cSound::SetGameStatusSource([this] { return gameStatus; });
+    }
+    void TearDown() override {
+        cSound::SetGameStatusSource({});
+        CustomiseTest::TearDown();
+    }
+    qint32 gameStatus = 1;
+};
+
+} // namespace
+
+TEST_F(SoundTest, EveryEventPlaysItsDefaultWhileNothingIsStored) {
+    for (const EventCase& c : kEvents) {
+        SCOPED_TRACE(c.tag);
+        (gSound->*c.event)();
+        QString expected = *c.defaultFile ? gData->ProgramFolder() + '/' + c.defaultFile : QString();
+        EXPECT_EQ(player.Take(), expected);
+        EXPECT_EQ(gSound->GetSound(c.tag), expected);
+    }
+}
+
+TEST_F(SoundTest, EveryEventPlaysTheFileStoredForItsTag) {
+    for (const EventCase& c : kEvents) {
+        SCOPED_TRACE(c.tag);
+        QString file = UserWav(QString::fromLatin1(c.tag) + ".wav");
+        ASSERT_TRUE(gSound->SetSound(c.tag, file));
+        (gSound->*c.event)();
+        EXPECT_EQ(player.Take(), file);
+        EXPECT_TRUE(player.played.isEmpty());
+    }
+}
+
+TEST_F(SoundTest, TagsListTheEventsInDialogOrder) {
+    const auto& tags = cSound::Tags();
+    ASSERT_EQ(tags.size(), static_cast<qsizetype>(std::size(kEvents)));
+    for (qsizetype i = 0; i < tags.size(); ++i) {
+        EXPECT_STREQ(tags[i].Tag, kEvents[i].tag);
+        EXPECT_STREQ(tags[i].DefaultFile, kEvents[i].defaultFile);
+    }
+}
+
+TEST_F(SoundTest, StoredEmptyTextSilencesAnEventThatHasADefault) {
+    ASSERT_TRUE(gSound->SetSound("Start", ""));
+    gSound->StartGame();
+    EXPECT_TRUE(player.played.isEmpty());
+    EXPECT_EQ(gSound->GetSound("Start"), "");
+    // Redo shares Undo's default file but not its setting.
+    gSound->Redo();
+    EXPECT_EQ(player.Take(), gData->ProgramFolder() + "/Undo.wav");
+}
+
+TEST_F(SoundTest, StoredPathToADeletedFileIsSilentAndDoesNotFallBack) {
+    QString file = UserWav("gone.wav");
+    ASSERT_TRUE(gSound->SetSound("Win", file));
+    ASSERT_TRUE(QFile::remove(file));
+    gSound->Win();
+    EXPECT_TRUE(player.played.isEmpty());
+    EXPECT_EQ(gSound->GetSound("Win"), file);
+}
+
+TEST_F(SoundTest, TagsAreComparedCaseSensitively) {
+    EXPECT_EQ(gSound->GetSound("start"), "");
+    EXPECT_EQ(gSound->GetSound("Start"), gData->ProgramFolder() + "/Start.wav");
+    EXPECT_EQ(gSound->GetSound("Unknown"), "");
+}
+
+TEST_F(SoundTest, AutoPlaySoundsOnlyWhileAGameIsShown) {
+    for (qint32 status : {0, 1, 2}) {
+        SCOPED_TRACE(status);
+        gameStatus = status;
+        gSound->AutoPlay();
+        EXPECT_EQ(player.Take(), status == 0 ? QString() : gData->ProgramFolder() + "/AutoPlay.wav");
+    }
+    // Without a game session to ask there is no game either.
+    cSound::SetGameStatusSource({});
+    gSound->AutoPlay();
+    EXPECT_TRUE(player.played.isEmpty());
+}
+
+TEST_F(SoundTest, RequestWhileASoundPlaysIsDroppedNotQueued) {
+    gSound->StartGame();
+    gSound->Undo();
+    gSound->Win();
+    EXPECT_EQ(player.played, QStringList{gData->ProgramFolder() + "/Start.wav"});
+    player.Take(); // the first sound ends
+    EXPECT_TRUE(player.played.isEmpty()) << "nothing was queued";
+    gSound->Win();
+    EXPECT_EQ(player.Take(), gData->ProgramFolder() + "/Win.wav");
+}
+
+TEST_F(SoundTest, PlayIgnoresMissingFilesAndFolders) {
+    for (const QString& file : {QString(), home->Path(), home->Path() + "/nothing.wav"}) {
+        gSound->Play(file);
+        EXPECT_TRUE(player.played.isEmpty()) << file.toStdString();
+    }
+}
+
+TEST_F(SoundTest, NoPlayerMeansSilence) {
+    mSound::SetPlayer(nullptr);
+    EXPECT_FALSE(mSound::PlayWave(gData->ProgramFolder() + "/Start.wav"));
+}
+
+TEST_F(SoundTest, FailedWriteIsReportedAndLeavesTheEventAsItWas) {
+    BreakSettingsStore();
+    EXPECT_FALSE(gSound->SetSound("Start", ""));
+    EXPECT_FALSE(gRegistry->LastError().Description.isEmpty());
+    EXPECT_EQ(gSound->GetSound("Start"), gData->ProgramFolder() + "/Start.wav");
+}
+
+TEST_F(SoundTest, SharedObjectsInstallTheirOwnPlayerAndTakeItAway) {
+    ReleaseSharedObjects();
+    EXPECT_EQ(mSound::Player(), &player) << "a player put in by someone else is left alone";
+    CreateSharedObjects();
+    SoundPlayer* own = mSound::Player();
+    EXPECT_NE(own, nullptr);
+    EXPECT_NE(own, &player);
+    ReleaseSharedObjects();
+    EXPECT_EQ(mSound::Player(), nullptr) << "no dangling player after shut-down";
+    CreateSharedObjects();
+}
+
+// The real player without a sound card: the call returns at once and the game goes on.
+TEST_F(SoundTest, SystemPlayerNeverBlocks) {
+    auto real = MakeSystemSoundPlayer();
+    mSound::SetPlayer(real.get());
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < 5; ++i)
+        gSound->Win();
+    gSound->Play(home->Path() + "/nothing.wav");
+    EXPECT_LT(t.elapsed(), 1000);
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < 200)
+        QCoreApplication::processEvents();
+    mSound::SetPlayer(&player);
+}
+
+// The built-in files beside the program: short, audible, unclipped, and free of clicks
+// at their ends.
+TEST(DefaultSounds, AreShortCleanPcmTones) {
+    for (const char* name : {"Start.wav", "Sel.wav", "AutoPlay.wav", "Undo.wav", "Win.wav"}) {
+        SCOPED_TRACE(name);
+        QFile f(QCoreApplication::applicationDirPath() + '/' + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray b = f.readAll();
+        ASSERT_GE(b.size(), 44);
+        ASSERT_EQ(b.left(4), "RIFF");
+        ASSERT_EQ(b.mid(8, 8), "WAVEfmt ");
+        auto u16 = [&](int at) { return qFromLittleEndian<quint16>(b.constData() + at); };
+        auto u32 = [&](int at) { return qFromLittleEndian<quint32>(b.constData() + at); };
+        EXPECT_EQ(u16(20), 1);  // PCM
+        EXPECT_EQ(u16(22), 1);  // mono
+        EXPECT_EQ(u16(34), 16); // bits
+        ASSERT_EQ(b.mid(36, 4), "data");
+        quint32 rate = u32(24);
+        quint32 bytes = u32(40);
+        ASSERT_EQ(bytes, static_cast<quint32>(b.size() - 44));
+        EXPECT_EQ(u32(4), bytes + 36);
+        double seconds = bytes / 2.0 / rate;
+        EXPECT_GT(seconds, 0.04);
+        EXPECT_LT(seconds, 2.0);
+
+        int peak = 0;
+        int n = static_cast<int>(bytes / 2);
+        auto sample = [&](int i) { return static_cast<qint16>(u16(44 + 2 * i)); };
+        for (int i = 0; i < n; ++i)
+            peak = std::max(peak, std::abs(static_cast<int>(sample(i))));
+        double dbfs = 20.0 * std::log10(peak / 32768.0);
+        EXPECT_LT(dbfs, -1.0) << "too close to clipping";
+        EXPECT_GT(dbfs, -12.0) << "too quiet";
+        EXPECT_LT(std::abs(sample(0)), 200);
+        EXPECT_LT(std::abs(sample(n - 1)), 200);
+    }
+}
