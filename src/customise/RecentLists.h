@@ -21,7 +21,11 @@ inline iRecentLists*& RecentListsSlot() {
 }
 
 // Not owned; pass nullptr before the object goes away.
-inline void SetRecentLists(iRecentLists* lists) { RecentListsSlot() = lists; }
-inline iRecentLists* RecentLists() { return RecentListsSlot(); }
+inline void SetRecentLists(iRecentLists* lists) {
+    RecentListsSlot() = lists;
+}
+inline iRecentLists* RecentLists() {
+    return RecentListsSlot();
+}
 
 } // namespace mCustomize

@@ -28,13 +28,15 @@ namespace mCustomize::OptionsLogic {
 
 QString RangeText(int i) {
     qint64 bound = 1;
-    for (int k = 0; k < i; ++k) bound *= 10;
+    for (int k = 0; k < i; ++k)
+        bound *= 10;
     return QLocale().toString(bound - 1);
 }
 
 QStringList RangeTexts() {
     QStringList texts;
-    for (int i = kMinRangeIndex; i <= kMaxRangeIndex; ++i) texts.append(RangeText(i));
+    for (int i = kMinRangeIndex; i <= kMaxRangeIndex; ++i)
+        texts.append(RangeText(i));
     return texts;
 }
 
@@ -88,7 +90,8 @@ QIcon RangeIcon() {
     p.setBrush(QColor(250, 250, 250));
     p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 2, 2);
     p.setBrush(QColor(40, 40, 120));
-    for (QPointF c : {QPointF(5, 5), QPointF(8, 8), QPointF(11, 11)}) p.drawEllipse(c, 1.4, 1.4);
+    for (QPointF c : {QPointF(5, 5), QPointF(8, 8), QPointF(11, 11)})
+        p.drawEllipse(c, 1.4, 1.4);
     return QIcon(pm);
 }
 
@@ -102,7 +105,9 @@ bool Stored(bool ok) {
 }
 } // namespace
 
-void frmOptions::SetLoadSound(std::function<void()> sound) { LoadSound() = std::move(sound); }
+void frmOptions::SetLoadSound(std::function<void()> sound) {
+    LoadSound() = std::move(sound);
+}
 
 frmOptions::frmOptions(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmOptions"));
@@ -145,8 +150,9 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent) {
     imcRange = new QComboBox(this);
     imcRange->setObjectName(QStringLiteral("imcRange"));
     r->addWidget(imcRange);
-    r->addWidget(Note(QStringLiteral("When you select a game with random game number, radom generator will generate "
-                                     "a game number between 0 and this number.")));
+    r->addWidget(
+        Note(QStringLiteral("When you select a game with random game number, radom generator will generate "
+                            "a game number between 0 and this number.")));
     r->addStretch();
     SSTab1->addTab(random, QStringLiteral("Random "));
 
@@ -154,8 +160,9 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent) {
     auto* a = new QVBoxLayout(autoSave);
     a->addWidget(Heading(QStringLiteral("AutoSave Options")));
     a->addWidget(makeCheck(chkInc, "chkInc", QStringLiteral("Enable Incomplete AutoSave")));
-    a->addWidget(Note(QStringLiteral("If this option is enabled then it will save all lost or unfinised games to "
-                                     "Incomplete AutoSave folder. ")));
+    a->addWidget(
+        Note(QStringLiteral("If this option is enabled then it will save all lost or unfinised games to "
+                            "Incomplete AutoSave folder. ")));
     a->addWidget(makeCheck(chkFin, "chkFin", QStringLiteral("Enable Finished AutoSave")));
     a->addWidget(Note(QStringLiteral("If this option is enabled then it will save all Won games to Finished "
                                      "AutoSave folder. ")));
@@ -236,7 +243,8 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent) {
 void frmOptions::LoadRanges() {
     imcRange->clear();
     QIcon icon = RangeIcon();
-    for (const QString& text : Logic::RangeTexts()) imcRange->addItem(icon, text);
+    for (const QString& text : Logic::RangeTexts())
+        imcRange->addItem(icon, text);
 }
 
 void frmOptions::EnableClearButtons() {

@@ -29,11 +29,17 @@ void PlayersLogic::LoadPlayers() {
     m_selected = int(m_names.indexOf(GetCurPlayer()));
 }
 
-void PlayersLogic::SetSelected(int row) { m_selected = row >= 0 && row < m_names.size() ? row : -1; }
+void PlayersLogic::SetSelected(int row) {
+    m_selected = row >= 0 && row < m_names.size() ? row : -1;
+}
 
-QString PlayersLogic::SelectedName() const { return m_selected >= 0 ? m_names[m_selected] : QString(); }
+QString PlayersLogic::SelectedName() const {
+    return m_selected >= 0 ? m_names[m_selected] : QString();
+}
 
-bool PlayersLogic::DeleteEnabled() const { return m_selected >= 0 && SelectedName() != GetCurPlayer(); }
+bool PlayersLogic::DeleteEnabled() const {
+    return m_selected >= 0 && SelectedName() != GetCurPlayer();
+}
 
 bool PlayersLogic::CanAdd() const {
     if (GetPlayerCount() < kMaxPlayers) return true;
@@ -43,15 +49,17 @@ bool PlayersLogic::CanAdd() const {
 
 bool PlayersLogic::DeleteSelected() {
     if (!DeleteEnabled()) return false;
-    if (MsgBox(QStringLiteral("Are you sure you want to delete this player"), Buttons::YesNo, Icon::Critical) !=
-        Answer::Yes)
+    if (MsgBox(QStringLiteral("Are you sure you want to delete this player"), Buttons::YesNo,
+               Icon::Critical) != Answer::Yes)
         return false;
     bool deleted = DeletePlayer(SelectedName());
     LoadPlayers();
     return deleted;
 }
 
-bool PlayersLogic::SelectPlayer() const { return m_selected >= 0 && SetCurPlayer(SelectedName()); }
+bool PlayersLogic::SelectPlayer() const {
+    return m_selected >= 0 && SetCurPlayer(SelectedName());
+}
 
 bool AcceptPlayerName(const QString& oldName, const QString& text) {
     return oldName.isEmpty() ? AddPlayer(text) : RenamePlayer(oldName, text);
@@ -148,14 +156,17 @@ void dlGInput::showEvent(QShowEvent* event) {
 
 // ---- frmPlayers ----
 
-void frmPlayers::SetLoadSound(std::function<void()> sound) { LoadSound() = std::move(sound); }
+void frmPlayers::SetLoadSound(std::function<void()> sound) {
+    LoadSound() = std::move(sound);
+}
 
 frmPlayers::frmPlayers(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmPlayers"));
     setWindowTitle(QStringLiteral("Players"));
     setWindowFlags(kFixedDialog);
 
-    auto makeButton = [this](QPushButton*& button, const char* name, const QString& text, QStyle::StandardPixmap pic) {
+    auto makeButton = [this](QPushButton*& button, const char* name, const QString& text,
+                             QStyle::StandardPixmap pic) {
         button = new QPushButton(style()->standardIcon(pic), text, this);
         button->setObjectName(QLatin1String(name));
         button->setAutoDefault(false);
@@ -169,7 +180,8 @@ frmPlayers::frmPlayers(QWidget* parent) : QDialog(parent) {
     lvPlayer->setSelectionMode(QAbstractItemView::SingleSelection);
     auto* side = new QVBoxLayout;
     side->addWidget(makeButton(cmdAdd, "cmdAdd", QStringLiteral("New"), QStyle::SP_FileIcon));
-    side->addWidget(makeButton(cmdEdit, "cmdEdit", QStringLiteral("Edit"), QStyle::SP_FileDialogDetailedView));
+    side->addWidget(
+        makeButton(cmdEdit, "cmdEdit", QStringLiteral("Edit"), QStyle::SP_FileDialogDetailedView));
     side->addWidget(makeButton(cmdDelete, "cmdDelete", QStringLiteral("Delete"), QStyle::SP_TrashIcon));
     side->addStretch();
     auto* inFrame = new QHBoxLayout(frame);
@@ -227,7 +239,8 @@ void frmPlayers::LoadPlayers() {
     m_loading = true;
     lvPlayer->clear();
     QIcon icon = PlayerIcon();
-    for (const QString& name : m_logic.Names()) lvPlayer->addItem(new QListWidgetItem(icon, name));
+    for (const QString& name : m_logic.Names())
+        lvPlayer->addItem(new QListWidgetItem(icon, name));
     lvPlayer->setCurrentRow(m_logic.Selected());
     m_loading = false;
     UpdateButtons();

@@ -32,7 +32,8 @@ bool Refuse(const QString& text, Icon icon = Icon::Critical) {
 }
 
 bool StoreFailed() {
-    return Refuse(QStringLiteral("The player list could not be stored: ") + gRegistry->LastError().Description);
+    return Refuse(QStringLiteral("The player list could not be stored: ") +
+                  gRegistry->LastError().Description);
 }
 } // namespace
 
@@ -55,14 +56,19 @@ bool SetPlayer(qint16 slot, const QString& name, bool makeCurrent) {
     return !makeCurrent || SetCurPlayer(name);
 }
 
-QString GetCurPlayer() { return mRegistry::GetRegString(RegKeys::Players, RegKeys::CurPlayer, QString()); }
+QString GetCurPlayer() {
+    return mRegistry::GetRegString(RegKeys::Players, RegKeys::CurPlayer, QString());
+}
 
-bool SetCurPlayer(const QString& name) { return mRegistry::SaveRegString(RegKeys::Players, RegKeys::CurPlayer, name); }
+bool SetCurPlayer(const QString& name) {
+    return mRegistry::SaveRegString(RegKeys::Players, RegKeys::CurPlayer, name);
+}
 
 QStringList GetPlayerNames() {
     QStringList names;
     qint16 count = GetPlayerCount();
-    for (qint16 s = 1; s <= count; ++s) names.append(GetPlayer(s));
+    for (qint16 s = 1; s <= count; ++s)
+        names.append(GetPlayer(s));
     return names;
 }
 
@@ -90,7 +96,8 @@ QString PlayerScoreFile(const QString& player) {
     QString appDir = gData->AppDir();
     QString path = appDir + player + QLatin1String(".sre");
     QString makerFolder = QFileInfo(appDir).path();
-    if (!FileNames::IsSafeFileName(QFileInfo(path).fileName()) || !FileNames::IsInsideFolder(makerFolder, path))
+    if (!FileNames::IsSafeFileName(QFileInfo(path).fileName()) ||
+        !FileNames::IsInsideFolder(makerFolder, path))
         return QString();
     return path;
 }
@@ -108,7 +115,8 @@ QString CheckNewPlayerName(const QString& name) {
 }
 
 bool AddPlayer(const QString& name) {
-    if (GetPlayerCount() >= kMaxPlayers) return Refuse(QStringLiteral("Maximum 20 Players Only!"), Icon::Information);
+    if (GetPlayerCount() >= kMaxPlayers)
+        return Refuse(QStringLiteral("Maximum 20 Players Only!"), Icon::Information);
     if (QString problem = CheckNewPlayerName(name); !problem.isEmpty()) return Refuse(problem);
     qint16 slot = FindPlayer(QString());
     if (slot == 0) return Refuse(QStringLiteral("Maximum 20 Players Only!"), Icon::Information);
@@ -126,9 +134,10 @@ bool RenamePlayer(const QString& oldName, const QString& newName) {
     bool moved = false;
     if (!oldFile.isEmpty() && cFileSystem::FileExists(oldFile)) {
         if (cFileSystem::FileExists(newFile))
-            return Refuse(QStringLiteral("A score log file named \"%1\" already exists, so the player cannot be "
-                                         "renamed to \"%2\".")
-                              .arg(cFileSystem::GetFileName(newFile), newName));
+            return Refuse(
+                QStringLiteral("A score log file named \"%1\" already exists, so the player cannot be "
+                               "renamed to \"%2\".")
+                    .arg(cFileSystem::GetFileName(newFile), newName));
         if (!cFileSystem::MoveFile(oldFile, newFile))
             return Refuse(QStringLiteral("The score log file \"%1\" could not be renamed.")
                               .arg(cFileSystem::GetFileName(oldFile)));
@@ -154,7 +163,8 @@ bool DeletePlayer(const QString& name) {
     // The exact path, never a pattern: only this player's file goes.
     QString file = PlayerScoreFile(name);
     if (!file.isEmpty() && cFileSystem::FileExists(file) && !cFileSystem::DeleteFile(file))
-        Refuse(QStringLiteral("The score log file \"%1\" could not be deleted.").arg(cFileSystem::GetFileName(file)));
+        Refuse(QStringLiteral("The score log file \"%1\" could not be deleted.")
+                   .arg(cFileSystem::GetFileName(file)));
     return true;
 }
 

@@ -37,7 +37,9 @@ const Option kOptions[] = {
     {RegKeys::RangeIndex, mCustomize::GetRangeIndex, mCustomize::SetRangeIndex, 6},
 };
 
-qint16 Stored(const char* name) { return mRegistry::GetRegInt(RegKeys::Options, name, -1); }
+qint16 Stored(const char* name) {
+    return mRegistry::GetRegInt(RegKeys::Options, name, -1);
+}
 
 using OptionsTest = CoreTest;
 
@@ -76,10 +78,10 @@ TEST_F(OptionsTest, UnusableStoredValuesReadAsTheDefault) {
         qint16 expected;
     };
     const Case cases[] = {
-        {RegKeys::ShowTime, "2", 1},         {RegKeys::ShowScore, "-1", 1},   {RegKeys::AutoPlay, "on", 1},
-        {RegKeys::ShowMoves, "0", 0},        {RegKeys::RangeIndex, "0", 6},   {RegKeys::RangeIndex, "16", 6},
-        {RegKeys::RangeIndex, "-3", 6},      {RegKeys::RangeIndex, "x", 6},   {RegKeys::RangeIndex, "70000", 6},
-        {RegKeys::RangeIndex, "15", 15},     {RegKeys::RangeIndex, "1", 1},
+        {RegKeys::ShowTime, "2", 1},     {RegKeys::ShowScore, "-1", 1}, {RegKeys::AutoPlay, "on", 1},
+        {RegKeys::ShowMoves, "0", 0},    {RegKeys::RangeIndex, "0", 6}, {RegKeys::RangeIndex, "16", 6},
+        {RegKeys::RangeIndex, "-3", 6},  {RegKeys::RangeIndex, "x", 6}, {RegKeys::RangeIndex, "70000", 6},
+        {RegKeys::RangeIndex, "15", 15}, {RegKeys::RangeIndex, "1", 1},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(mRegistry::SaveRegString(RegKeys::Options, c.name, c.stored));
@@ -155,15 +157,17 @@ protected:
     // A check box is stretched to the page's width; a user clicks its box, at the left.
     static void Click(QWidget& dialog, QAbstractButton* button) {
         ShowTabOf(dialog, button);
-        QPoint at = qobject_cast<QCheckBox*>(button) ? QPoint(6, button->height() / 2) : button->rect().center();
+        QPoint at =
+            qobject_cast<QCheckBox*>(button) ? QPoint(6, button->height() / 2) : button->rect().center();
         QTest::mouseClick(button, Qt::LeftButton, {}, at);
     }
 };
 
 const std::pair<const char*, const char*> kBoxes[] = {
-    {"chkTime", RegKeys::ShowTime},     {"chkScore", RegKeys::ShowScore}, {"chkMoves", RegKeys::ShowMoves},
-    {"chkCardsLeft", RegKeys::ShowCardsLeft}, {"chkGameSave", RegKeys::GameSave},
-    {"chkInc", RegKeys::EnableInc},     {"chkFin", RegKeys::EnableFin},
+    {"chkTime", RegKeys::ShowTime},     {"chkScore", RegKeys::ShowScore},
+    {"chkMoves", RegKeys::ShowMoves},   {"chkCardsLeft", RegKeys::ShowCardsLeft},
+    {"chkGameSave", RegKeys::GameSave}, {"chkInc", RegKeys::EnableInc},
+    {"chkFin", RegKeys::EnableFin},
 };
 
 TEST_F(OptionsDialogTest, FirstOpeningShowsDefaultsStoresNothingAndPlaysItsSound) {
@@ -184,16 +188,19 @@ TEST_F(OptionsDialogTest, FirstOpeningShowsDefaultsStoresNothingAndPlaysItsSound
     EXPECT_FALSE(range->itemIcon(0).isNull());
     EXPECT_EQ(Stored(RegKeys::RangeIndex), -1);
     // No recent lists yet: nothing to clear.
-    for (const char* b : {"cmdrSave", "cmdrOpen", "cmdrPlay"}) EXPECT_FALSE(Find<QPushButton>(dialog, b)->isEnabled());
+    for (const char* b : {"cmdrSave", "cmdrOpen", "cmdrPlay"})
+        EXPECT_FALSE(Find<QPushButton>(dialog, b)->isEnabled());
 }
 
 TEST_F(OptionsDialogTest, EachBoxShowsItsOwnStoredValue) {
     for (auto [box, name] : kBoxes) {
-        for (auto [other, otherName] : kBoxes) mRegistry::SaveRegInt(RegKeys::Options, otherName, 1);
+        for (auto [other, otherName] : kBoxes)
+            mRegistry::SaveRegInt(RegKeys::Options, otherName, 1);
         mRegistry::SaveRegInt(RegKeys::Options, name, 0);
         frmOptions dialog;
         for (auto [other, otherName] : kBoxes) {
-            EXPECT_EQ(Find<QCheckBox>(dialog, other)->isChecked(), other != box) << "stored " << box << " off";
+            EXPECT_EQ(Find<QCheckBox>(dialog, other)->isChecked(), other != box)
+                << "stored " << box << " off";
         }
     }
 }
