@@ -1,0 +1,259 @@
+#include "customise/frmPlayers.h"
+
+#include "core/SharedObjects.h"
+#include "core/UserMessages.h"
+#include "core/cData.h"
+#include "customise/mPlayers.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+using UserMessages::Answer;
+using UserMessages::Buttons;
+using UserMessages::Icon;
+using UserMessages::MsgBox;
+
+namespace mCustomize {
+
+void PlayersLogic::LoadPlayers() {
+    m_names = GetPlayerNames();
+    m_selected = int(m_names.indexOf(GetCurPlayer()));
+}
+
+void PlayersLogic::SetSelected(int row) {
+    m_selected = row >= 0 && row < m_names.size() ? row : -1;
+}
+
+QString PlayersLogic::SelectedName() const {
+    return m_selected >= 0 ? m_names[m_selected] : QString();
+}
+
+bool PlayersLogic::DeleteEnabled() const {
+    return m_selected >= 0 && SelectedName() != GetCurPlayer();
+}
+
+bool PlayersLogic::CanAdd() const {
+    if (GetPlayerCount() < kMaxPlayers) return true;
+    MsgBox(QStringLiteral("Maximum 20 Players Only!"), Buttons::Ok, Icon::Information);
+    return false;
+}
+
+bool PlayersLogic::DeleteSelected() {
+    if (!DeleteEnabled()) return false;
+    if (MsgBox(QStringLiteral("Are you sure you want to delete this player"), Buttons::YesNo,
+               Icon::Critical) != Answer::Yes)
+        return false;
+    bool deleted = DeletePlayer(SelectedName());
+    LoadPlayers();
+    return deleted;
+}
+
+bool PlayersLogic::SelectPlayer() const {
+    return m_selected >= 0 && SetCurPlayer(SelectedName());
+}
+
+bool AcceptPlayerName(const QString& oldName, const QString& text) {
+    return oldName.isEmpty() ? AddPlayer(text) : RenamePlayer(oldName, text);
+}
+
+void ShowInputDialog(const QString& prompt, const QString& preset, QWidget* parent) {
+    dlGInput dialog(prompt, preset, parent);
+    dialog.exec();
+}
+
+} // namespace mCustomize
+
+namespace {
+std::function<void()>& LoadSound() {
+    static std::function<void()> sound;
+    return sound;
+}
+
+constexpr Qt::WindowFlags kFixedDialog = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                         Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+
+void CentreOnScreen(QWidget* w) {
+    if (QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen())
+        w->move(screen->availableGeometry().center() - w->rect().center());
+}
+
+// The small picture of a player entry.
+QIcon PlayerIcon() {
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(50, 90, 160));
+    p.drawEllipse(QRectF(5, 1, 6, 6));
+    p.drawRoundedRect(QRectF(2, 8, 12, 7), 3, 3);
+    return QIcon(pm);
+}
+} // namespace
+
+// ---- dlGInput ----
+
+dlGInput::dlGInput(const QString& prompt, const QString& preset, QWidget* parent)
+    : QDialog(parent), m_oldName(preset) {
+    setObjectName(QStringLiteral("dlGInput"));
+    setWindowFlags(kFixedDialog);
+    setWindowTitle(gData ? gData->ProdName() : QString());
+
+    Label1 = new QLabel(prompt, this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setMaxLength(mCustomize::kMaxPlayerNameLength);
+    Text1->setText(preset);
+    Text1->selectAll();
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setDefault(true);
+    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    CancelButton->setAutoDefault(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(Text1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKButton);
+    buttons->addWidget(CancelButton);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    Text1->setFocus();
+
+    connect(OKButton, &QPushButton::clicked, this, &dlGInput::accept);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void dlGInput::accept() {
+    if (!mCustomize::AcceptPlayerName(m_oldName, Text1->text())) {
+        Text1->setFocus();
+        Text1->selectAll();
+        return;
+    }
+    QDialog::accept();
+}
+
+void dlGInput::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_shown) return;
+    m_shown = true;
+    CentreOnScreen(this);
+}
+
+// ---- frmPlayers ----
+
+void frmPlayers::SetLoadSound(std::function<void()> sound) {
+    LoadSound() = std::move(sound);
+}
+
+frmPlayers::frmPlayers(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmPlayers"));
+    setWindowTitle(QStringLiteral("Players"));
+    setWindowFlags(kFixedDialog);
+
+    auto makeButton = [this](QPushButton*& button, const char* name, const QString& text,
+                             QStyle::StandardPixmap pic) {
+        button = new QPushButton(style()->standardIcon(pic), text, this);
+        button->setObjectName(QLatin1String(name));
+        button->setAutoDefault(false);
+        return button;
+    };
+
+    auto* frame = new QFrame(this);
+    frame->setFrameShape(QFrame::StyledPanel);
+    lvPlayer = new QListWidget(frame);
+    lvPlayer->setObjectName(QStringLiteral("lvPlayer"));
+    lvPlayer->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto* side = new QVBoxLayout;
+    side->addWidget(makeButton(cmdAdd, "cmdAdd", QStringLiteral("New"), QStyle::SP_FileIcon));
+    side->addWidget(
+        makeButton(cmdEdit, "cmdEdit", QStringLiteral("Edit"), QStyle::SP_FileDialogDetailedView));
+    side->addWidget(makeButton(cmdDelete, "cmdDelete", QStringLiteral("Delete"), QStyle::SP_TrashIcon));
+    side->addStretch();
+    auto* inFrame = new QHBoxLayout(frame);
+    inFrame->addWidget(lvPlayer, 1);
+    inFrame->addLayout(side);
+
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setAutoDefault(false);
+    cmdSelect = new QPushButton(QStringLiteral("Select"), this);
+    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
+    cmdSelect->setDefault(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(cmdCancel);
+    bottom->addWidget(cmdSelect);
+    layout->addLayout(bottom);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(lvPlayer, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (m_loading) return;
+        m_logic.SetSelected(row);
+        UpdateButtons();
+    });
+    connect(cmdAdd, &QPushButton::clicked, this, [this] {
+        if (!m_logic.CanAdd()) return;
+        mCustomize::ShowInputDialog(QStringLiteral("Add Player"), QString(), this);
+        LoadPlayers();
+    });
+    connect(cmdEdit, &QPushButton::clicked, this, [this] {
+        if (m_logic.Selected() < 0) return;
+        mCustomize::ShowInputDialog(QStringLiteral("Edit Player"), m_logic.SelectedName(), this);
+        LoadPlayers();
+    });
+    connect(cmdDelete, &QPushButton::clicked, this, [this] {
+        if (m_logic.DeleteSelected()) LoadPlayers();
+    });
+    connect(cmdSelect, &QPushButton::clicked, this, [this] {
+        m_logic.SelectPlayer();
+        accept();
+    });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    LoadPlayers();
+    cmdDelete->setEnabled(false);
+    lvPlayer->setFocus();
+    if (LoadSound()) LoadSound()();
+}
+
+void frmPlayers::LoadPlayers() {
+    m_logic.LoadPlayers();
+    m_loading = true;
+    lvPlayer->clear();
+    QIcon icon = PlayerIcon();
+    for (const QString& name : m_logic.Names())
+        lvPlayer->addItem(new QListWidgetItem(icon, name));
+    lvPlayer->setCurrentRow(m_logic.Selected());
+    m_loading = false;
+    UpdateButtons();
+}
+
+void frmPlayers::UpdateButtons() {
+    cmdEdit->setEnabled(m_logic.Selected() >= 0);
+    cmdDelete->setEnabled(m_logic.DeleteEnabled());
+}
+
+void frmPlayers::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_centred) return;
+    m_centred = true;
+    CentreOnScreen(this);
+}

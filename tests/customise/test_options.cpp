@@ -1,0 +1,320 @@
+#include "TestEnv.h"
+
+#include "core/RegKeys.h"
+#include "core/mRegistry.h"
+#include "customise/RecentLists.h"
+#include "customise/frmOptions.h"
+#include "customise/mOptions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+struct Option {
+    const char* name;
+    qint16 (*get)();
+    bool (*set)(qint16);
+    qint16 def;
+};
+
+const Option kOptions[] = {
+    {RegKeys::GameSave, mCustomize::GetGameSave, mCustomize::SetGameSave, 1},
+    {RegKeys::EnableInc, mCustomize::GetEnableInc, mCustomize::SetEnableInc, 1},
+    {RegKeys::EnableFin, mCustomize::GetEnableFin, mCustomize::SetEnableFin, 1},
+    {RegKeys::ShowTime, mCustomize::GetShowTime, mCustomize::SetShowTime, 1},
+    {RegKeys::ShowScore, mCustomize::GetShowScore, mCustomize::SetShowScore, 1},
+    {RegKeys::ShowMoves, mCustomize::GetShowMoves, mCustomize::SetShowMoves, 1},
+    {RegKeys::ShowCardsLeft, mCustomize::GetShowCardsLeft, mCustomize::SetShowCardsLeft, 1},
+    {RegKeys::ShowToolbar, mCustomize::GetShowToolbar, mCustomize::SetShowToolbar, 1},
+    {RegKeys::AutoPlay, mCustomize::GetAutoPlay, mCustomize::SetAutoPlay, 1},
+    {RegKeys::RangeIndex, mCustomize::GetRangeIndex, mCustomize::SetRangeIndex, 6},
+};
+
+qint16 Stored(const char* name) {
+    return mRegistry::GetRegInt(RegKeys::Options, name, -1);
+}
+
+using OptionsTest = CoreTest;
+
+TEST_F(OptionsTest, FirstRunReadsEveryDefaultAndStoresNothing) {
+    for (const Option& o : kOptions) {
+        EXPECT_EQ(o.get(), o.def) << o.name;
+        EXPECT_EQ(Stored(o.name), -1) << o.name;
+    }
+}
+
+// Each setter must write its own value and only that one.
+TEST_F(OptionsTest, EachValueRoundTripsUnderItsOwnName) {
+    for (const Option& o : kOptions) {
+        qint16 changed = o.def == 1 ? 0 : 3;
+        ASSERT_TRUE(o.set(changed)) << o.name;
+        EXPECT_EQ(o.get(), changed) << o.name;
+        EXPECT_EQ(Stored(o.name), changed) << o.name;
+        for (const Option& other : kOptions) {
+            if (&other != &o) {
+                EXPECT_EQ(other.get(), other.def) << o.name << " changed " << other.name;
+            }
+        }
+        ASSERT_TRUE(o.set(o.def));
+    }
+}
+
+TEST_F(OptionsTest, TheOptionsModuleNameReachesTheSameValues) {
+    mOptions::SetAutoPlay(0);
+    EXPECT_EQ(mCustomize::GetAutoPlay(), 0);
+}
+
+TEST_F(OptionsTest, UnusableStoredValuesReadAsTheDefault) {
+    struct Case {
+        const char* name;
+        QString stored;
+        qint16 expected;
+    };
+    const Case cases[] = {
+        {RegKeys::ShowTime, "2", 1},     {RegKeys::ShowScore, "-1", 1}, {RegKeys::AutoPlay, "on", 1},
+        {RegKeys::ShowMoves, "0", 0},    {RegKeys::RangeIndex, "0", 6}, {RegKeys::RangeIndex, "16", 6},
+        {RegKeys::RangeIndex, "-3", 6},  {RegKeys::RangeIndex, "x", 6}, {RegKeys::RangeIndex, "70000", 6},
+        {RegKeys::RangeIndex, "15", 15}, {RegKeys::RangeIndex, "1", 1},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(mRegistry::SaveRegString(RegKeys::Options, c.name, c.stored));
+        const Option* o = nullptr;
+        for (const Option& each : kOptions) {
+            if (QLatin1String(each.name) == QLatin1String(c.name)) o = &each;
+        }
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->get(), c.expected) << c.name << " stored as " << c.stored.toStdString();
+    }
+}
+
+TEST_F(OptionsTest, RangeIndexOutsideItsDigitsIsNotStored) {
+    ASSERT_TRUE(mCustomize::SetRangeIndex(9));
+    for (qint16 bad : {qint16(0), qint16(16), qint16(-1), qint16(32767)}) {
+        EXPECT_FALSE(mCustomize::SetRangeIndex(bad)) << bad;
+        EXPECT_EQ(Stored(RegKeys::RangeIndex), 9) << bad;
+    }
+}
+
+TEST_F(OptionsTest, FlagsStoreOnlyZeroOrOne) {
+    mCustomize::SetShowTime(5);
+    EXPECT_EQ(Stored(RegKeys::ShowTime), 1);
+}
+
+TEST(OptionsRanges, ItemsAreTenToThePowerMinusOneGrouped) {
+    QStringList texts = mCustomize::OptionsLogic::RangeTexts();
+    ASSERT_EQ(texts.size(), 15);
+    EXPECT_EQ(texts[0], "9");
+    EXPECT_EQ(texts[3], "9,999");
+    EXPECT_EQ(texts[5], "999,999");
+    EXPECT_EQ(texts[9], "9,999,999,999"); // beyond 32 bits
+    EXPECT_EQ(texts[14], "999,999,999,999,999");
+}
+
+// ---- the dialog ----
+
+class FakeRecent : public iRecentLists {
+public:
+    std::array<int, 3> counts{0, 0, 0};
+    std::vector<int> cleared;
+    int refreshes = 0;
+    int GetRecentCount(int n) override { return counts.at(std::size_t(n)); }
+    void ClearRecent(int n) override {
+        cleared.push_back(n);
+        counts.at(std::size_t(n)) = 0;
+    }
+    void RefreshRecentMenus() override { ++refreshes; }
+};
+
+class OptionsDialogTest : public CoreTest {
+protected:
+    void TearDown() override {
+        mCustomize::SetRecentLists(nullptr);
+        frmOptions::SetLoadSound({});
+        CoreTest::TearDown();
+    }
+
+    template <class T> static T* Find(QWidget& dialog, const char* name) {
+        T* w = dialog.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    // Brings the control's tab to the front, as a user would before clicking it.
+    static void ShowTabOf(QWidget& dialog, QWidget* control) {
+        auto* tabs = Find<QTabWidget>(dialog, "SSTab1");
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->widget(i)->isAncestorOf(control)) tabs->setCurrentIndex(i);
+        }
+    }
+
+    // A check box is stretched to the page's width; a user clicks its box, at the left.
+    static void Click(QWidget& dialog, QAbstractButton* button) {
+        ShowTabOf(dialog, button);
+        QPoint at =
+            qobject_cast<QCheckBox*>(button) ? QPoint(6, button->height() / 2) : button->rect().center();
+        QTest::mouseClick(button, Qt::LeftButton, {}, at);
+    }
+};
+
+const std::pair<const char*, const char*> kBoxes[] = {
+    {"chkTime", RegKeys::ShowTime},     {"chkScore", RegKeys::ShowScore},
+    {"chkMoves", RegKeys::ShowMoves},   {"chkCardsLeft", RegKeys::ShowCardsLeft},
+    {"chkGameSave", RegKeys::GameSave}, {"chkInc", RegKeys::EnableInc},
+    {"chkFin", RegKeys::EnableFin},
+};
+
+TEST_F(OptionsDialogTest, FirstOpeningShowsDefaultsStoresNothingAndPlaysItsSound) {
+    int sounds = 0;
+    frmOptions::SetLoadSound([&] { ++sounds; });
+    frmOptions dialog;
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Options");
+    EXPECT_EQ(sounds, 1);
+    EXPECT_EQ(Find<QTabWidget>(dialog, "SSTab1")->currentIndex(), 0);
+    for (auto [box, name] : kBoxes) {
+        EXPECT_TRUE(Find<QCheckBox>(dialog, box)->isChecked()) << box;
+        EXPECT_EQ(Stored(name), -1) << box;
+    }
+    auto* range = Find<QComboBox>(dialog, "imcRange");
+    EXPECT_EQ(range->count(), 15);
+    EXPECT_EQ(range->currentText(), "999,999");
+    EXPECT_FALSE(range->itemIcon(0).isNull());
+    EXPECT_EQ(Stored(RegKeys::RangeIndex), -1);
+    // No recent lists yet: nothing to clear.
+    for (const char* b : {"cmdrSave", "cmdrOpen", "cmdrPlay"})
+        EXPECT_FALSE(Find<QPushButton>(dialog, b)->isEnabled());
+}
+
+TEST_F(OptionsDialogTest, EachBoxShowsItsOwnStoredValue) {
+    for (auto [box, name] : kBoxes) {
+        for (auto [other, otherName] : kBoxes)
+            mRegistry::SaveRegInt(RegKeys::Options, otherName, 1);
+        mRegistry::SaveRegInt(RegKeys::Options, name, 0);
+        frmOptions dialog;
+        for (auto [other, otherName] : kBoxes) {
+            EXPECT_EQ(Find<QCheckBox>(dialog, other)->isChecked(), other != box)
+                << "stored " << box << " off";
+        }
+    }
+}
+
+TEST_F(OptionsDialogTest, ClickingABoxStoresItAtOnce) {
+    frmOptions dialog;
+    dialog.show();
+    for (auto [box, name] : kBoxes) {
+        auto* check = Find<QCheckBox>(dialog, box);
+        Click(dialog, check);
+        EXPECT_EQ(Stored(name), 0) << box;
+        Click(dialog, check);
+        EXPECT_EQ(Stored(name), 1) << box;
+    }
+}
+
+TEST_F(OptionsDialogTest, SpaceOnABoxStoresItToo) {
+    frmOptions dialog;
+    dialog.show();
+    auto* check = Find<QCheckBox>(dialog, "chkGameSave");
+    QTest::keyClick(check, Qt::Key_Space);
+    EXPECT_EQ(mCustomize::GetGameSave(), 0);
+}
+
+TEST_F(OptionsDialogTest, ChoosingTheFirstRangeStoresOneDigit) {
+    frmOptions dialog;
+    dialog.show();
+    auto* range = Find<QComboBox>(dialog, "imcRange");
+    ShowTabOf(dialog, range);
+    QTest::keyClick(range, Qt::Key_Home);
+    EXPECT_EQ(range->currentText(), "9");
+    EXPECT_EQ(Stored(RegKeys::RangeIndex), 1);
+    QTest::keyClick(range, Qt::Key_End);
+    EXPECT_EQ(Stored(RegKeys::RangeIndex), 15);
+}
+
+TEST_F(OptionsDialogTest, StoredRangeSelectsItsItemAndAnUnusableOneTheDefault) {
+    mCustomize::SetRangeIndex(10);
+    {
+        frmOptions dialog;
+        EXPECT_EQ(Find<QComboBox>(dialog, "imcRange")->currentText(), "9,999,999,999");
+    }
+    mRegistry::SaveRegInt(RegKeys::Options, RegKeys::RangeIndex, 40);
+    frmOptions dialog;
+    EXPECT_EQ(Find<QComboBox>(dialog, "imcRange")->currentText(), "999,999");
+}
+
+TEST_F(OptionsDialogTest, EscClosesWithoutStoringAndLeavesTheMenuOnlyValues) {
+    mCustomize::SetAutoPlay(0);
+    mCustomize::SetShowToolbar(0);
+    frmOptions dialog;
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(Stored(RegKeys::AutoPlay), 0);
+    EXPECT_EQ(Stored(RegKeys::ShowToolbar), 0);
+    EXPECT_EQ(Stored(RegKeys::ShowTime), -1);
+}
+
+TEST_F(OptionsDialogTest, CloseButtonCloses) {
+    frmOptions dialog;
+    dialog.show();
+    QTest::mouseClick(Find<QPushButton>(dialog, "cmdClose"), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(OptionsDialogTest, ClearButtonsFollowTheirOwnList) {
+    FakeRecent recent;
+    recent.counts = {2, 0, 1}; // played, saved, opened
+    mCustomize::SetRecentLists(&recent);
+    frmOptions dialog;
+    EXPECT_TRUE(Find<QPushButton>(dialog, "cmdrPlay")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>(dialog, "cmdrSave")->isEnabled());
+    EXPECT_TRUE(Find<QPushButton>(dialog, "cmdrOpen")->isEnabled());
+}
+
+TEST_F(OptionsDialogTest, AnsweringNoClearsNothing) {
+    FakeRecent recent;
+    recent.counts = {1, 1, 1};
+    mCustomize::SetRecentLists(&recent);
+    messages->answer = UserMessages::Answer::No;
+    frmOptions dialog;
+    dialog.show();
+    Click(dialog, Find<QPushButton>(dialog, "cmdrSave"));
+    EXPECT_EQ(messages->texts, QStringList{"Are you sure you want to clear this recent list ?"});
+    EXPECT_TRUE(recent.cleared.empty());
+    EXPECT_EQ(recent.refreshes, 0);
+    EXPECT_TRUE(Find<QPushButton>(dialog, "cmdrSave")->isEnabled());
+}
+
+TEST_F(OptionsDialogTest, YesClearsOnlyThatListThenRefreshesTheMenus) {
+    struct Case {
+        const char* button;
+        int list;
+    };
+    for (Case c : {Case{"cmdrPlay", 0}, Case{"cmdrSave", 1}, Case{"cmdrOpen", 2}}) {
+        FakeRecent recent;
+        recent.counts = {3, 3, 3};
+        mCustomize::SetRecentLists(&recent);
+        messages->texts.clear();
+        messages->answer = UserMessages::Answer::Yes;
+        frmOptions dialog;
+        dialog.show();
+        Click(dialog, Find<QPushButton>(dialog, c.button));
+        EXPECT_EQ(recent.cleared, std::vector<int>{c.list}) << c.button;
+        EXPECT_EQ(messages->texts,
+                  (QStringList{"Are you sure you want to clear this recent list ?", "Successfully Cleared"}));
+        EXPECT_EQ(recent.refreshes, 1) << c.button;
+        for (const char* b : {"cmdrPlay", "cmdrSave", "cmdrOpen"}) {
+            EXPECT_EQ(Find<QPushButton>(dialog, b)->isEnabled(), QLatin1String(b) != QLatin1String(c.button))
+                << c.button << " then " << b;
+        }
+        mCustomize::SetRecentLists(nullptr);
+    }
+}
+
+} // namespace
