@@ -1,0 +1,74 @@
+#include "RandomPlay.h"
+
+#include "core/HeadlessBoard.h"
+#include "core/SharedObjects.h"
+#include "core/cCustom.h"
+#include "core/cEngine.h"
+#include "core/cGamePlay.h"
+#include "core/cGames.h"
+#include "core/cPlay.h"
+#include "core/mStudio.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+namespace {
+// Deals a game and plays random legal moves until the list holds at least 1,000 records.
+void PlayLongGame(HeadlessBoard& board) {
+    gPlay->SetBoard(&board);
+    gGamePlay->Game_Status = gsPlaying;
+    gGamePlay->Game_Running = true;
+    for (qlonglong no = 1;; ++no) {
+        gPlay->ClearAll();
+        gCustom->Init("Spider Single Suit");
+        mStudio::SetupLayout();
+        gPlay->Init(QVariant(no));
+        gEngine->ClearTRANS();
+        RandomPlay play{std::uint32_t(no)};
+        play.PlayUntil(1000);
+        if (gEngine->GetTransTop() >= 1000) return;
+    }
+}
+} // namespace
+
+static void BM_UndoAllRedoAll(benchmark::State& state) {
+    HeadlessBoard board;
+    PlayLongGame(board);
+    state.counters["records"] = gEngine->GetTransTop();
+    for (auto _ : state) {
+        gEngine->UndoAll(0);
+        gEngine->RedoAll(0);
+    }
+    gPlay->SetBoard(nullptr);
+}
+BENCHMARK(BM_UndoAllRedoAll)->Unit(benchmark::kMicrosecond);
+
+static void BM_UndoAll(benchmark::State& state) {
+    HeadlessBoard board;
+    PlayLongGame(board);
+    for (auto _ : state) {
+        gEngine->UndoAll(0);
+        state.PauseTiming();
+        gEngine->RedoAll(0);
+        state.ResumeTiming();
+    }
+    gPlay->SetBoard(nullptr);
+}
+BENCHMARK(BM_UndoAll)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+    QGuiApplication app(argc, argv);
+    CreateSharedObjects();
+    mStudio::InitEdition();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    ReleaseSharedObjects();
+    return 0;
+}
