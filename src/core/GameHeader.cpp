@@ -29,15 +29,11 @@ bool IsGameNumber(const QVariant& gameNo) {
     return ok && std::isfinite(v) && v >= 0 && v == std::trunc(v);
 }
 
-std::optional<GameHeader> Read(const QString& path, QString* error) {
+std::optional<GameHeader> Parse(TextForm::ListReader& in, QString* error) {
     auto fail = [&](const QString& why) -> std::optional<GameHeader> {
         if (error) *error = why;
         return std::nullopt;
     };
-    QString content, readError;
-    if (!TextFile::Read(path, &content, &readError)) return fail(readError);
-
-    TextForm::ListReader in(content);
     GameHeader h;
     auto name = in.Text();
     auto no = in.Var();
@@ -58,7 +54,15 @@ std::optional<GameHeader> Read(const QString& path, QString* error) {
     if (h.Time < 0 || h.Moves < 0 || h.Percentage < 0 || h.Percentage > 100 ||
         !RuleValuesInRange(h.HPiles, h.HOrder, h.HSpace, h.HAK, h.HMulti, h.MOrder, h.Suits))
         return fail(QStringLiteral("The rules stored in the file are not valid."));
-    h.DatePlayed = DateText::ShortDateTime(cFileSystem::DateCreated(path));
+    return h;
+}
+
+std::optional<GameHeader> Read(const QString& path, QString* error) {
+    QString content;
+    if (!TextFile::Read(path, &content, error)) return std::nullopt;
+    TextForm::ListReader in(content);
+    auto h = Parse(in, error);
+    if (h) h->DatePlayed = DateText::ShortDateTime(cFileSystem::DateCreated(path));
     return h;
 }
 

@@ -17,7 +17,14 @@ struct GameHeader {
            RPiles = 0, RCards = 0, MOrder = 0, Suits = 0;
 };
 
+namespace TextForm {
+class ListReader;
+}
+
 namespace GameHeaders {
+
+// Reads and checks the eighteen header items from a reader placed at the start of a file.
+std::optional<GameHeader> Parse(TextForm::ListReader& in, QString* error = nullptr);
 
 // Reads and checks a header. Nothing (and *error saying why) for a file that cannot be read,
 // ends inside the header, has no number where one belongs, names a game no file could be

@@ -109,20 +109,24 @@ bool cCustom::SaveStudioGame(const QString& gameName, bool mAdd, bool mGameEdit)
 bool cCustom::LoadGameFile(const QString& path, QString* error) {
     auto h = GameHeaders::Read(path, error);
     if (!h) return false;
-    GameName = h->GameName;
-    GOrder = h->GOrder;
-    GBase = h->GBase;
-    GCards = h->GCards;
-    HOrder = h->HOrder;
-    HSpace = h->HSpace;
-    HPiles = h->HPiles;
-    HAK = h->HAK;
-    HMulti = h->HMulti;
-    RPiles = h->RPiles;
-    RCards = h->RCards;
-    MOrder = h->MOrder;
-    Suits = h->Suits;
+    SetFromHeader(*h);
     return true;
+}
+
+void cCustom::SetFromHeader(const GameHeader& h) {
+    GameName = h.GameName;
+    GOrder = h.GOrder;
+    GBase = h.GBase;
+    GCards = h.GCards;
+    HOrder = h.HOrder;
+    HSpace = h.HSpace;
+    HPiles = h.HPiles;
+    HAK = h.HAK;
+    HMulti = h.HMulti;
+    RPiles = h.RPiles;
+    RCards = h.RCards;
+    MOrder = h.MOrder;
+    Suits = h.Suits;
 }
 
 QStringList cCustom::GetStudioGames() const {

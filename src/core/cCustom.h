@@ -18,6 +18,7 @@ public:
     // Takes the name and rule values from a saved game's header; false, the definition
     // untouched, when the header cannot be read.
     bool LoadGameFile(const QString& path, QString* error = nullptr);
+    void SetFromHeader(const struct GameHeader& h);
     // Counted list: element 0 the count as text, then the created games' names.
     QStringList GetStudioGames() const;
     // Draws the layout preview of the definition (reserve, foundations, tableau).

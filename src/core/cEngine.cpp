@@ -7,6 +7,7 @@
 #include "customise/cSound.h"
 
 void cEngine::ClearTRANS() {
+    m_damaged = false;
     m_trans = QVector<TransRec>(101);
     m_transID = 0;
     m_transTop = 0;
@@ -58,10 +59,29 @@ void cEngine::SetRecords(const QVector<TransRec>& records) {
     m_transID = 0;
 }
 
+bool cEngine::Fits(const TransRec& r, bool forward) const {
+    // Where the card must lie before the step, and where it goes.
+    const qint16 atCell = forward ? r.SCell : r.DCell, atPile = forward ? r.SPile : r.DPile;
+    const qint16 atPos = forward ? r.SPos : r.DPos;
+    const qint16 toCell = forward ? r.DCell : r.SCell, toPile = forward ? r.DPile : r.SPile;
+    const qint16 toPos = forward ? r.DPos : r.SPos;
+    if (gPlay->Cell(r.PicID) != atCell || gPlay->Pile(r.PicID) != atPile || gPlay->Pos(r.PicID) != atPos) return false;
+    if (atPos + r.mCards > gPlay->GetTop(atCell, atPile)) return false;
+    if (atCell == toCell && atPile == toPile) return false;
+    if (!gPlay->PileExists(toCell, toPile) || toPos != gPlay->GetTop(toCell, toPile) + 1) return false;
+    if (r.tMod == tmTurnOver && (r.SPos < 1 || gPlay->GetPicID(r.SCell, r.SPile, qint16(r.SPos - 1)) < 0))
+        return false;
+    return true;
+}
+
 bool cEngine::DoUndo(qint16& speed) {
     const quint64 deal = gPlay->DealCounter();
     while (m_transID >= 1) {
         TransRec r = m_trans[m_transID];
+        if (!Fits(r, false)) {
+            m_damaged = true;
+            return false;
+        }
         if (r.Multi == 1) speed = 2;
         if (speed > 3) gSound->Undo();
         if (r.tMod == tmTurnOver) gPlay->ChangeFaceMode(gPlay->GetPicID(r.SCell, r.SPile, qint16(r.SPos - 1)), false);
@@ -81,8 +101,12 @@ bool cEngine::DoRedo(qint16& speed) {
     const quint64 deal = gPlay->DealCounter();
     while (m_transID != m_transTop) {
         if (m_trans[m_transID].Multi == 1) speed = 2;
+        TransRec r = m_trans[m_transID + 1];
+        if (!Fits(r, true)) {
+            m_damaged = true;
+            return false;
+        }
         ++m_transID;
-        TransRec r = m_trans[m_transID];
         if (speed > 3) gSound->Redo();
         qint32 kind = tmReplay;
         const qint16 top = m_transTop;
@@ -112,14 +136,14 @@ void cEngine::UndoAll(qint16& speed) {
     if (gPlay->Busy()) return;
     cPlay::BusyScope busy(*gPlay);
     const quint64 deal = gPlay->DealCounter();
-    while (m_transID > 0 && gPlay->DealCounter() == deal) DoUndo(speed);
+    while (m_transID > 0 && gPlay->DealCounter() == deal && !m_damaged) DoUndo(speed);
 }
 
 void cEngine::RedoAll(qint16& speed) {
     if (gPlay->Busy()) return;
     cPlay::BusyScope busy(*gPlay);
     const quint64 deal = gPlay->DealCounter();
-    while (m_transID != m_transTop && gPlay->DealCounter() == deal) DoRedo(speed);
+    while (m_transID != m_transTop && gPlay->DealCounter() == deal && !m_damaged) DoRedo(speed);
 }
 
 void cEngine::MoveTo(qint16 newTid) {
@@ -127,11 +151,11 @@ void cEngine::MoveTo(qint16 newTid) {
     if (gPlay->Busy()) return;
     cPlay::BusyScope busy(*gPlay);
     const quint64 deal = gPlay->DealCounter();
-    while (newTid < m_transID && gPlay->DealCounter() == deal) {
+    while (newTid < m_transID && gPlay->DealCounter() == deal && !m_damaged) {
         qint16 speed = 0;
         DoUndo(speed);
     }
-    while (m_transID < newTid && gPlay->DealCounter() == deal) {
+    while (m_transID < newTid && gPlay->DealCounter() == deal && !m_damaged) {
         qint16 speed = 0;
         DoRedo(speed);
     }

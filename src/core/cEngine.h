@@ -71,12 +71,40 @@ public:
     // For the saved-game reader: replaces the list with loaded records, none applied.
     void SetRecords(const QVector<TransRec>& records);
 
+    // Writes the running game to a saved-game file; false, with *error, when the write failed
+    // (the old file then stays as it was).
+    bool SavetoFile(const QString& path, QString* error = nullptr) const;
+    // Reads the moves of a saved-game file into the list, position 0. False, the list
+    // untouched, for a file that is not a sound saved game.
+    bool LoadFile(const QString& path, QString* error = nullptr);
+
+    // True when a replayed record did not fit the table (a damaged file): the replay stopped.
+    bool ReplayDamaged() const { return m_damaged; }
+
 private:
     bool DoUndo(qint16& speed);
     bool DoRedo(qint16& speed);
+    bool Fits(const TransRec& r, bool forward) const;
+    bool m_damaged = false;
 
     QVector<TransRec> m_trans; // index 0 is never written
     qint16 m_transID = 0;
     qint16 m_transTop = 0;
     qint16 m_multiGroup = 0;
 };
+
+#include "core/GameHeader.h"
+
+// A saved-game file as read and checked: its header and its move records.
+struct SavedGame {
+    GameHeader Header;
+    QVector<TransRec> Records;
+};
+
+namespace SavedGames {
+// Reads a saved-game file and checks every value; nothing (and *error why) for a file that
+// is not a sound saved game.
+std::optional<SavedGame> Read(const QString& path, QString* error = nullptr);
+// The file's text for the running game: header from the session, rules as dealt, moves 1..TransID.
+QString Text();
+} // namespace SavedGames

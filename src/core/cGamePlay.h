@@ -1,17 +1,97 @@
 #pragma once
 
+#include "core/cCustom.h"
+
 #include <QString>
 #include <QVariant>
+
+#include <functional>
 
 enum GameStatus : qint16 { gsNone = 0, gsPlaying = 1, gsReplay = 2 };
 enum LoadType : qint16 { ltNew = 0, ltIncomplete = 1, ltFinished = 2, ltPending = 3 };
 
-// The game session: which game is on the table and in what state.
+// What the session asks of the windows and stores around it. Each is filled by the part of
+// the program that owns it; an empty one is passed over.
+struct SessionHooks {
+    std::function<void(int list, const QString& value)> AddRecent;    // recent lists
+    std::function<void(bool won)> AutoSaveGame;                        // auto-saved copies
+    std::function<bool(const QString& path)> SavePending;              // pending list
+    std::function<void(const QString& path)> MarkPendingNowPlaying;    // pending menu
+    std::function<void(qint16 status)> AddScore;                       // score log
+    std::function<void(qint16 win)> AddSesGame;                        // session statistics
+    std::function<void()> RandomBackground;                            // background
+    std::function<void(bool run)> GameClock;                           // tmrGame
+    std::function<void()> StartForwardReplay;                          // tmrForward
+    std::function<void(bool paused)> ShowPaused;                       // Pause button and menu check
+    std::function<void(const QString& title)> SetTitle;                // main window caption
+    std::function<void()> ChooseGame;                                  // the game choice, for New without a game
+};
+
+// The game session: the single way into a game, its clock, score and title.
 class cGamePlay {
 public:
+    SessionHooks Hooks;
+
+    // ---- starting ----
+    // False when nothing was started (refused name, number or file); the game in play then goes on.
+    bool StartGame(const QString& cGameName, const QVariant& cGameNo, LoadType cLoadType, qint32 cTime, qint16 cScore,
+                   qint16 cRedealsComp);
+    bool PlayNumber(const QString& gName, const QVariant& gNo);
+    bool PlayRandom(const QString& gName = QString());
+    bool Restart();
+    bool PlayString(const QString& gNameNo);
+    bool PlayFile(const QString& fName, bool bRecent);
+    bool PlayPendFile(const QString& fName);
+    bool PlayFavFile(const QString& fName);
+
+    // ---- pausing, ending ----
+    void PauseGame(bool mEnable);
+    bool PauseStatus() const { return m_paused; }
+    void EndGame(qint16 win, bool bTerminate);
+    void ClearArea();
+    void Unload();
+
+    // ---- values ----
+    qint32 Time() const { return m_time; }
+    void SetTime(qint32 t) { m_time = t; }
+    // One second on the game clock (the main window's game timer).
+    void Tick();
+    QString TimeString() const;
+    qint16 Score() const;
+    qint16 Moves() const;
+    qint16 Percentage() const;
+    qint16 CardsLeft() const;
+    QString Game_StartTime() const { return m_startTime; }
+    QString LastGName() const;
+    bool SetLastGName(const QString& name);
+    bool IsPending() const { return Game_LoadingType == ltPending; }
+    QString PendFile() const { return m_pendFile; }
+    qint16 RedealsComp() const { return m_redealsComp; }
+
+    // The caption the title shows now; Update_Title hands it to the main window.
+    QString TitleText() const;
+    void Update_Title();
+
+    // The rules the game on the table was dealt with, kept so a saved game keeps them even
+    // when its definition changes or goes.
+    const cCustom& DealtRules() const { return m_dealtRules; }
+
     GameStatus Game_Status = gsNone;
     bool Game_Running = false;
     LoadType Game_LoadingType = ltNew;
     QString GameName;
     QVariant GameNo;
+
+private:
+    bool LoadChecked(const QString& fName, struct SavedGame& out);
+    void SetClock(bool run);
+
+    qint32 m_time = 0;
+    qint16 m_storedScore = 0;
+    qint16 m_redealsComp = 0;
+    bool m_paused = false;
+    bool m_shuttingDown = false;
+    QString m_pendFile;
+    QString m_startTime;
+    cCustom m_dealtRules;
 };
