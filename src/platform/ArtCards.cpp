@@ -529,7 +529,7 @@ void DrawMarker(QPainter& p, QSizeF size, int code) {
     const QPainterPath outline = CardOutline(r);
     // A dark wash with a dark and a light rim reads on any ground, light or dark.
     p.fillPath(outline, QColor(0, 0, 0, 48));
-    p.strokePath(outline, QPen(QColor(0, 0, 0, 95), 2.6));
+    p.strokePath(outline, QPen(QColor(0, 0, 0, 130), 2.6));
     p.strokePath(outline, QPen(QColor(255, 255, 255, 165), 1.1));
     const QColor ink(255, 255, 255, 205);
     const QPen rim(QColor(0, 0, 0, 120), 1.4);
