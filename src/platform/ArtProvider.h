@@ -77,11 +77,8 @@ public:
     QPixmap SelectBlank();
     QPixmap SelectBlankSub();
 
-    // Layout previews, drawn on a transparent ground into the preview box: free cells at
-    // (0, 0), foundations at (125, 0), tableau at (0, 36).
-    static constexpr QSize kStripPreviewSize{120, 32};
-    static constexpr QSize kGoalPreviewSize{127, 32};
-    static constexpr QSize kHomePreviewSize{252, 123};
+    // Layout previews on a transparent ground, for a 252 x 159 preview box: free cells
+    // (120 x 32) at (0, 0), foundations (127 x 32) at (125, 0), tableau (252 x 123) at (0, 36).
     QPixmap ReservePreview(qint16 piles, qint16 cards);
     QPixmap GoalPreview(qint16 baseRank, qint16 cards);
     QPixmap HomePreview(qint16 piles, qint16 suits);

@@ -226,10 +226,10 @@ QImage MakeReservePreview(int piles, int cards) {
 
 QImage MakeGoalPreview(int baseRank, int cards) {
     return Paint(QSize(127, 32), 1.0, [=](QPainter& p, QSizeF) {
-        const qreal w = 14, h = 20, gap = 2;
+        const qreal w = 13.5, h = 20, gap = 2; // eight foundations in the 127 pixels beside the free cells
         const QString base = baseRank == 13 ? QStringLiteral("?") : RankText(baseRank);
         for (int i = 0; i < 8; ++i) {
-            const QRectF r(0.5 + i * (w + gap), 6, w, h);
+            const QRectF r(1.5 + i * (w + gap), 6, w, h);
             if (i < cards && baseRank >= 0 && baseRank <= 12)
                 DrawMiniFace(p, r, baseRank, i % 4);
             else
