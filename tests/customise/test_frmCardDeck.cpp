@@ -125,16 +125,18 @@ TEST_F(CardDeckTest, ClickedDeckIsShownAndStoredOnOk) {
 }
 
 TEST_F(CardDeckTest, ArrowKeysChooseADeckAndReturnPressesOk) {
-    ASSERT_TRUE(mCustomize::SetDeckIndex(4));
+    // 5 and 6 share a group, so Down moves from one deck to the next.
+    ASSERT_EQ(gArtProvider->DeckGroup(5), gArtProvider->DeckGroup(6));
+    ASSERT_TRUE(mCustomize::SetDeckIndex(5));
     frmCardDeck dlg;
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     dlg.tvDeck->setFocus();
     QTest::keyClick(dlg.tvDeck, Qt::Key_Down);
-    EXPECT_EQ(Shown(dlg), Back(dlg, 5));
+    EXPECT_EQ(Shown(dlg), Back(dlg, 6));
     QTest::keyClick(dlg.tvDeck, Qt::Key_Return);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(StoredDeck(), 5);
+    EXPECT_EQ(StoredDeck(), 6);
 }
 
 TEST_F(CardDeckTest, OkWithTheSameDeckStillStoresAndRedraws) {
