@@ -1,0 +1,362 @@
+#include "RandomPlay.h"
+#include "TableBuilder.h"
+#include "TestEnv.h"
+
+#include "core/HeadlessBoard.h"
+#include "core/RegKeys.h"
+#include "core/SharedObjects.h"
+#include "core/cData.h"
+#include "core/cEngine.h"
+#include "core/cGamePlay.h"
+#include "core/cGames.h"
+#include "core/cPlay.h"
+#include "core/mGen.h"
+#include "core/mRegistry.h"
+#include "customise/mOptions.h"
+#include "customise/mPlayers.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class SessionTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        mCustomize::InitPlayers();
+        gPlay->SetBoard(&board);
+        SessionHooks& h = gGamePlay->Hooks;
+        h.AddRecent = [this](int list, const QString& v) { recent.append(QString::number(list) + ":" + v); };
+        h.AddScore = [this](qint16 s) { calls.append(QString("score %1").arg(s)); };
+        h.AddSesGame = [this](qint16 w) { calls.append(QString("session %1").arg(w)); };
+        h.AutoSaveGame = [this](bool won) { calls.append(QString("autosave %1").arg(won)); };
+        h.GameClock = [this](bool run) { clock = run; };
+        h.StartForwardReplay = [this] { ++replays; };
+        h.ChooseGame = [this] { ++choices; };
+        mGen::SetStopReplayHandler([this] { ++replayStops; });
+    }
+    void TearDown() override {
+        mGen::SetStopReplayHandler({});
+        gPlay->SetBoard(nullptr);
+        CoreTest::TearDown();
+    }
+    void MoveTopCards(int n) {
+        for (int i = 0; i < n; ++i) {
+            qint16 from = qint16(5 + i % 5), card = gPlay->GetTopPicID(ccHome, from);
+            qint32 kind = tmMove;
+            gPlay->MoveCard(card, ccHome, 0, qint16(gPlay->GetTop(ccHome, 0) + 1), kind, 0, 0, true);
+        }
+    }
+    QString Saved(const QString& name) { return home->Path() + "/" + name; }
+
+    HeadlessBoard board;
+    QStringList recent, calls;
+    bool clock = false;
+    int replays = 0, choices = 0, replayStops = 0;
+};
+} // namespace
+
+TEST_F(SessionTest, ANewDeal) {
+    ASSERT_TRUE(gGamePlay->PlayNumber("Scarab", QVariant(qlonglong(123456))));
+    EXPECT_EQ(gGamePlay->Game_Status, gsPlaying);
+    EXPECT_TRUE(gGamePlay->Game_Running);
+    EXPECT_EQ(gGamePlay->Game_LoadingType, ltNew);
+    EXPECT_EQ(gGamePlay->Time(), 0);
+    EXPECT_EQ(gEngine->GetTransTop(), 0);
+    EXPECT_EQ(recent, QStringList{"0:Scarab - 123456"});
+    EXPECT_EQ(gGamePlay->LastGName(), "Scarab");
+    EXPECT_TRUE(clock);
+    EXPECT_GE(replayStops, 1) << "a replay still running stops before the deal";
+    EXPECT_EQ(gGamePlay->TitleText(),
+              "Loomwell 6.0 [Scarab - 123456] [Player1] [Time:0:00:00 Score:0 Moves:0 Cards Left:104]");
+}
+
+TEST_F(SessionTest, RefusedStartsLeaveTheGameInPlay) {
+    ASSERT_TRUE(gGamePlay->PlayNumber("Coral", QVariant(qlonglong(5))));
+    TableSnapshot before = TableBuilder::Snapshot();
+    calls.clear();
+    EXPECT_FALSE(gGamePlay->PlayNumber("No Such Game", QVariant(qlonglong(5))));
+    EXPECT_FALSE(gGamePlay->PlayNumber("Coral", QVariant(QString("12x"))));
+    EXPECT_EQ(gGamePlay->Game_Status, gsPlaying);
+    EXPECT_EQ(gGamePlay->GameName, "Coral");
+    EXPECT_EQ(TableBuilder::Snapshot(), before);
+    EXPECT_TRUE(calls.isEmpty()) << "nothing was recorded for the game in play";
+    EXPECT_EQ(messages->texts.size(), 2);
+}
+
+TEST_F(SessionTest, NewWithoutARememberedGameOffersTheChoice) {
+    EXPECT_FALSE(gGamePlay->PlayRandom());
+    EXPECT_EQ(choices, 1);
+    EXPECT_EQ(gGamePlay->Game_Status, gsNone);
+    ASSERT_TRUE(gGamePlay->PlayNumber("Plaza", QVariant(qlonglong(8))));
+    ASSERT_TRUE(gGamePlay->PlayRandom());
+    EXPECT_EQ(gGamePlay->GameName, "Plaza");
+}
+
+TEST_F(SessionTest, PlayStringSplitsAtTheLastSeparator) {
+    ASSERT_TRUE(gCustom->Init("Spider"));
+    ASSERT_TRUE(gCustom->SaveStudioGame("Two - Way", true, false));
+    ASSERT_TRUE(gGamePlay->PlayString("Two - Way - 42"));
+    EXPECT_EQ(gGamePlay->GameName, "Two - Way");
+    EXPECT_EQ(gGamePlay->GameNo, QVariant(QString("42")));
+    ASSERT_TRUE(gGamePlay->PlayString("Scarab - 42"));
+    EXPECT_EQ(gGamePlay->GameName, "Scarab");
+}
+
+TEST_F(SessionTest, PauseClockAndRestart) {
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(77))));
+    for (int i = 0; i < 5; ++i) gGamePlay->Tick();
+    gGamePlay->PauseGame(true);
+    EXPECT_FALSE(clock);
+    for (int i = 0; i < 5; ++i) gGamePlay->Tick();
+    EXPECT_EQ(gGamePlay->Time(), 5);
+    EXPECT_TRUE(gGamePlay->TitleText().endsWith(" [Game Paused]"));
+    gGamePlay->PauseGame(false);
+    EXPECT_TRUE(clock);
+    gGamePlay->Tick();
+    EXPECT_EQ(gGamePlay->Time(), 6);
+    QVector<qint16> deck;
+    for (qint16 i = 0; i < 104; ++i) deck.append(gPlay->DeckValue(i));
+    MoveTopCards(2);
+    calls.clear();
+    ASSERT_TRUE(gGamePlay->Restart());
+    EXPECT_EQ(calls, (QStringList{"score 0", "session 0", "autosave 0"})) << "the abandoned game is recorded";
+    EXPECT_EQ(gGamePlay->Time(), 0);
+    for (qint16 i = 0; i < 104; ++i) ASSERT_EQ(gPlay->DeckValue(i), deck[i]);
+}
+
+TEST_F(SessionTest, TitleFollowsTheOptions) {
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(123456))));
+    gGamePlay->SetTime(65);
+    MoveTopCards(3);
+    EXPECT_EQ(gGamePlay->TitleText(),
+              "Loomwell 6.0 [Spider - 123456] [Player1] [Time:0:01:05 Score:-23 Moves:3 Cards Left:104]");
+    struct Case {
+        int time, score, moves, left;
+        const char* stats;
+    } cases[] = {
+        {0, 0, 0, 0, ""},
+        {1, 0, 0, 0, " [Time:0:01:05]"},
+        {0, 1, 1, 0, " [Score:-23 Moves:3]"},
+        {0, 0, 0, 1, " [Cards Left:104]"},
+    };
+    for (const Case& c : cases) {
+        mCustomize::SetShowTime(c.time);
+        mCustomize::SetShowScore(c.score);
+        mCustomize::SetShowMoves(c.moves);
+        mCustomize::SetShowCardsLeft(c.left);
+        EXPECT_EQ(gGamePlay->TitleText(), QString("Loomwell 6.0 [Spider - 123456] [Player1]") + c.stats);
+    }
+    gGamePlay->ClearArea();
+    EXPECT_EQ(gGamePlay->TitleText(), "Loomwell 6.0");
+}
+
+TEST_F(SessionTest, ScoreAndPercentage) {
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(9))));
+    struct Case {
+        qint32 time;
+        int moves, goal;
+        qint16 score, percent;
+    } cases[] = {
+        {90, 10, 13, 95, 12}, {100, 3, 0, -35, 0}, {0, 0, 26, 260, 25}, {0, 0, 39, 390, 38}, {0, 0, 52, 520, 50},
+        {0, 0, 65, 650, 62},  {0, 0, 91, 910, 88}, {0, 0, 104, 1040, 100},
+        {2147483647, 0, 0, -32768, 0}, // stops at the limit instead of wrapping
+    };
+    for (const Case& c : cases) {
+        gPlay->ClearAll();
+        ASSERT_TRUE(gPlay->Init(QVariant(qlonglong(9))));
+        gEngine->ClearTRANS();
+        TableBuilder::GatherAll();
+        for (qint16 v = 0; v < c.goal; ++v) TableBuilder::Put(v, ccGoal, qint16(v / 13), true);
+        for (int i = 0; i < c.moves; ++i) gEngine->SaveTrans(0, 1, 0, 0, 0, tmMove);
+        gGamePlay->SetTime(c.time);
+        EXPECT_EQ(gGamePlay->Score(), c.score) << c.time << " " << c.moves << " " << c.goal;
+        EXPECT_EQ(gGamePlay->Percentage(), c.percent) << c.goal;
+        EXPECT_EQ(gGamePlay->CardsLeft(), 104 - c.goal);
+    }
+}
+
+TEST_F(SessionTest, SavedFileIsByteExact) {
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider Single Suit", QVariant(qlonglong(123456))));
+    gGamePlay->SetTime(95);
+    QString path = Saved("a.lw0");
+    ASSERT_TRUE(gEngine->SavetoFile(path));
+    EXPECT_EQ(ReadAll(path), QByteArray("Spider Single Suit\r\n 123456 \r\n 95 \r\n 0 \r\n-32 \r\n 0 \r\n"
+                                        " 0 \r\n 0 \r\n 0 \r\n 4 \r\n 13 \r\n 10 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n"
+                                        " 0 \r\n 0 \r\n"));
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(QString("42"))));
+    MoveTopCards(1); // pile 5's top (position 3, three face down under it) onto pile 0
+    ASSERT_TRUE(gEngine->SavetoFile(path));
+    QList<QByteArray> lines = ReadAll(path).split('\n');
+    EXPECT_EQ(lines[1], "42\r") << "a typed number text is written bare";
+    qint16 card = gEngine->PicID(1);
+    QString move = QString(" %1").arg(card).leftJustified(14) + QString(" 0").leftJustified(14) +
+                   QString(" 5").leftJustified(14) + QString(" 3").leftJustified(14) + QString(" 0").leftJustified(14) +
+                   QString(" 0").leftJustified(14) + QString(" 5").leftJustified(14) + QString(" 0").leftJustified(14) +
+                   QString(" 3").leftJustified(14) + " 0 \r";
+    EXPECT_EQ(QString(lines[18]), move);
+    auto header = GameHeaders::Read(path);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->GameNo, QVariant(qlonglong(42))) << "read back, the text is the number";
+}
+
+TEST_F(SessionTest, SaveThenOpenGivesTheSameTableAndList) {
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider Two Suit", QVariant(qlonglong(2024))));
+    RandomPlay play(5);
+    play.PlayUntil(60);
+    gEngine->Undo(0);
+    gGamePlay->SetTime(321);
+    TableSnapshot table = TableBuilder::Snapshot();
+    QVector<TransRec> records;
+    for (qint16 id = 1; id <= gEngine->GetTransID(); ++id) records.append(gEngine->Record(id));
+    QString path = Saved("Spider Two Suit-2024.lw0");
+    ASSERT_TRUE(gEngine->SavetoFile(path));
+    gGamePlay->ClearArea();
+    recent.clear();
+    ASSERT_TRUE(gGamePlay->PlayFile(path, true));
+    EXPECT_EQ(gGamePlay->Game_Status, gsPlaying);
+    EXPECT_EQ(gGamePlay->Game_LoadingType, ltIncomplete);
+    EXPECT_EQ(gGamePlay->Time(), 321) << "the clock goes on from the stored time";
+    EXPECT_EQ(gGamePlay->Moves(), records.size());
+    EXPECT_EQ(TableBuilder::Snapshot(), table);
+    for (qint16 id = 1; id <= records.size(); ++id) ASSERT_EQ(gEngine->Record(id), records[id - 1]);
+    EXPECT_EQ(recent, (QStringList{"2:" + path, "0:Spider Two Suit - 2024"}));
+}
+
+TEST_F(SessionTest, AFinishedFileIsReplayed) {
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(31))));
+    MoveTopCards(2);
+    QString path = Saved("Spider-31.lw1");
+    ASSERT_TRUE(gEngine->SavetoFile(path));
+    const qint16 stored = gGamePlay->Score();
+    gGamePlay->ClearArea();
+    ASSERT_TRUE(mRegistry::SaveRegString(RegKeys::General, RegKeys::LastGName, "Coral"));
+    recent.clear();
+    ASSERT_TRUE(gGamePlay->PlayFile(path, false));
+    EXPECT_EQ(gGamePlay->Game_Status, gsReplay);
+    EXPECT_FALSE(gGamePlay->Game_Running);
+    EXPECT_FALSE(clock);
+    EXPECT_EQ(replays, 1);
+    EXPECT_TRUE(recent.isEmpty());
+    EXPECT_EQ(gGamePlay->LastGName(), "Coral");
+    EXPECT_EQ(gGamePlay->Score(), stored);
+    EXPECT_TRUE(gGamePlay->TitleText().endsWith(" [Finished Game]"));
+    EXPECT_EQ(gEngine->GetTransID(), 0);
+    EXPECT_EQ(gEngine->GetTransTop(), 2);
+    calls.clear();
+    gGamePlay->EndGame(0, false); // Close
+    EXPECT_TRUE(calls.isEmpty()) << "closing a replay records nothing";
+    EXPECT_EQ(gGamePlay->Game_Status, gsNone);
+}
+
+TEST_F(SessionTest, DamagedAndHostileFilesAreRefused) {
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(8))));
+    MoveTopCards(3);
+    QString good = Saved("good.lw0");
+    ASSERT_TRUE(gEngine->SavetoFile(good));
+    const QByteArray bytes = ReadAll(good);
+    QList<QByteArray> lines = bytes.split('\n');
+    auto replaceLine = [&](int index, const QByteArray& line) {
+        QList<QByteArray> l = lines;
+        l[index] = line + "\r";
+        return l.join('\n');
+    };
+    const QByteArray firstMove = lines[18];
+    const QByteArray bodies[] = {
+        bytes.left(bytes.size() - 30),                         // cut inside a move line
+        bytes.left(40),                                        // cut inside the header
+        replaceLine(4, "-1x"),                                 // a letter where a number is due
+        replaceLine(18, " 104" + firstMove.mid(4, firstMove.size() - 5)), // card id 104
+        replaceLine(11, " 0 "),                                // HPiles 0
+        replaceLine(0, "../x"),                                // a name that would leave its folder
+        replaceLine(18, firstMove.left(firstMove.size() - 4) + " 7 "), // group flag 7
+    };
+    TableSnapshot before = TableBuilder::Snapshot();
+    calls.clear();
+    for (const QByteArray& body : bodies) {
+        messages->texts.clear();
+        QString path = WriteFile(Saved("bad.lw0"), body);
+        EXPECT_FALSE(gGamePlay->PlayFile(path, true));
+        EXPECT_FALSE(gGamePlay->PlayPendFile(path));
+        EXPECT_EQ(messages->texts.size(), 2);
+        EXPECT_TRUE(QFile::exists(path)) << "a refused pending file is not deleted";
+        EXPECT_EQ(gGamePlay->Game_Status, gsPlaying);
+        EXPECT_EQ(TableBuilder::Snapshot(), before);
+        EXPECT_EQ(gEngine->GetTransTop(), 3);
+    }
+    EXPECT_TRUE(calls.isEmpty());
+
+    // Values in range, but a move whose card is not where it says: found while re-applying.
+    QList<QByteArray> l = lines;
+    l.swapItemsAt(18, 19);
+    QString path = WriteFile(Saved("moved.lw0"), l.join('\n'));
+    messages->texts.clear();
+    EXPECT_FALSE(gGamePlay->PlayFile(path, false));
+    EXPECT_EQ(messages->texts.size(), 1);
+    EXPECT_EQ(gGamePlay->Game_Status, gsNone) << "the table is cleared";
+    EXPECT_EQ(calls, (QStringList{"score 0", "session 0", "autosave 0"})) << "only the game in play was recorded";
+}
+
+TEST_F(SessionTest, APendingGameOpenedDuringAReplaySurvives) {
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(12))));
+    MoveTopCards(2);
+    QString pend = gData->PendingFolder() + "/Spider-12.lw0";
+    ASSERT_TRUE(gEngine->SavetoFile(pend));
+    QString fin = Saved("Spider-12.lw1");
+    ASSERT_TRUE(gEngine->SavetoFile(fin));
+    gGamePlay->ClearArea();
+    ASSERT_TRUE(gGamePlay->PlayFile(fin, false));
+    ASSERT_EQ(gGamePlay->Game_Status, gsReplay);
+    calls.clear();
+    ASSERT_TRUE(gGamePlay->PlayPendFile(pend));
+    EXPECT_EQ(gGamePlay->Game_LoadingType, ltPending);
+    EXPECT_EQ(gGamePlay->PendFile(), pend);
+    EXPECT_FALSE(QFile::exists(pend)) << "the file is gone while it is played";
+    EXPECT_TRUE(gGamePlay->TitleText().endsWith(" [Pending List Game]"));
+    MoveTopCards(1);
+    gGamePlay->EndGame(0, false);
+    EXPECT_TRUE(QFile::exists(pend)) << "written back under its own path";
+    EXPECT_TRUE(calls.isEmpty()) << "a pending game records no score";
+    auto header = GameHeaders::Read(pend);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->Moves, 3);
+}
+
+TEST_F(SessionTest, ClosingAGameRecordsItsLoss) {
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(3))));
+    gGamePlay->EndGame(0, false);
+    EXPECT_EQ(calls, (QStringList{"score 0", "session 0", "autosave 0"}));
+    EXPECT_EQ(gGamePlay->Game_Status, gsNone);
+    EXPECT_FALSE(gPlay->Dealt());
+    EXPECT_EQ(gGamePlay->TitleText(), "Loomwell 6.0");
+    calls.clear();
+    gGamePlay->EndGame(0, false);
+    EXPECT_TRUE(calls.isEmpty()) << "with no game shown nothing is recorded";
+}
+
+TEST_F(SessionTest, ExitKeepsOrEndsTheGame) {
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(4))));
+    MoveTopCards(1);
+    calls.clear();
+    gGamePlay->Unload();
+    EXPECT_EQ(mGen::GetUnFin(), 1);
+    EXPECT_TRUE(QFile::exists(gData->UnFinFile()));
+    EXPECT_TRUE(calls.isEmpty()) << "no score line for a kept game";
+    auto header = GameHeaders::Read(gData->UnFinFile());
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->Moves, 1);
+
+    ASSERT_TRUE(mCustomize::SetGameSave(0));
+    gGamePlay->ClearArea();
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(4))));
+    calls.clear();
+    gGamePlay->Unload();
+    EXPECT_EQ(mGen::GetUnFin(), 0);
+    EXPECT_EQ(calls, (QStringList{"score 0", "autosave 0"})) << "no session entry at the end";
+    EXPECT_TRUE(gPlay->Dealt()) << "the table is not cleared at the end";
+}
