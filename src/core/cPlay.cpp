@@ -35,6 +35,11 @@ public:
 
 } // namespace
 
+bool DragOK = false;
+qint16 DragCount = 0;
+QPoint MouseXY0;
+QPoint CardXY0;
+
 cPlay::cPlay() : m_nullBoard(std::make_unique<NullBoard>()), m_board(m_nullBoard.get()) { ResetTops(); }
 
 cPlay::~cPlay() = default;
@@ -394,6 +399,122 @@ void cPlay::MoveRun(qint16 pile) {
         MoveCard(GetTopPicID(ccHome, pile), ccGoal, f, qint16(GetTop(ccGoal, f) + 1), kind, 1, 0, true);
     }
     if (m_dealCounter == deal) gEngine->EndMulti();
+}
+
+// ---- the mouse ----
+
+void cPlay::MouseDown(qint16 picID, qint16 cell, qint16 pile, qint16 pos) {
+    if (Busy() || !ValidCard(picID)) return;
+    switch (cell) {
+    case ccHome: {
+        const qint16 top = GetTop(ccHome, pile);
+        if (pos == top) {
+            DragOK = true;
+            break;
+        }
+        DragCount = qint16(top - pos);
+        if (!FaceMode(picID)) return; // a face-down card ignores the press altogether
+        if (IsRunMovable(picID, DragCount)) {
+            DragOK = true;
+            m_dragList = QVector<qint16>(DragCount + 1, -1);
+            for (qint16 i = 1; i <= DragCount; ++i) {
+                qint16 card = GetPicID(ccHome, pile, qint16(pos + i));
+                m_dragList[i] = card;
+                m_board->SetContainer(card, picID);
+                m_board->Move(BoxKind::Card, card, 0, 250.0 * i);
+            }
+            m_board->SetSize(BoxKind::Card, picID, kCardWidth, DragCount * 250.0 + kCardHeight);
+        } else {
+            DragCount = 0;
+        }
+        break;
+    }
+    case ccStock:
+        DealRow();
+        break;
+    case ccGoal:
+        DragOK = true;
+        break;
+    default:
+        break;
+    }
+    if (DragOK) m_board->BringToFront(BoxKind::Card, picID);
+    m_board->ToolbarToFront();
+}
+
+void cPlay::MouseMove(qint16 picID, qint16, qint16, float x, float y) {
+    if (!ValidCard(picID)) return;
+    QPointF at = m_board->Position(BoxKind::Card, picID);
+    m_board->Move(BoxKind::Card, picID, at.x() + x - MouseXY0.x(), at.y() + y - MouseXY0.y());
+}
+
+bool cPlay::HitTest(qint16 picID, qint16 cell, qint16 pile, qint16 pos, bool overlap) const {
+    const QPointF at = m_board->Position(BoxKind::Card, picID);
+    const qint32 ax = qint32(RoundHalfEven(at.x())), ay = qint32(RoundHalfEven(at.y()));
+    const qint32 ax2 = ax + 1065, ay2 = ay + 1440;
+    const qint32 bx = gGames->GetCordX(cell, pile, pos), by = gGames->GetCordY(cell, pile, pos);
+    const qint32 bx2 = bx + 1065, by2 = by + 1440;
+    if (!overlap) {
+        const qint32 cx = qint32(RoundHalfEven(ax + 532.5)), cy = ay + 720;
+        return bx < cx && cx < bx2 && by < cy && cy < by2;
+    }
+    return bx < ax2 && ax < bx2 && by < ay2 && ay < by2;
+}
+
+void cPlay::MouseUp(qint16 picID, qint16 cell, qint16 pile, qint16 pos) {
+    if (!ValidCard(picID)) return;
+    m_board->SetSize(BoxKind::Card, picID, kCardWidth, kCardHeight);
+    if (Busy()) {
+        SnapBack(picID, pile, pos);
+        return;
+    }
+    const bool ak = gGames->AK(ccHome) != 0;
+    for (bool overlap : {false, true}) {
+        for (qint16 p = 0; p < gGames->Piles(ccHome); ++p) {
+            const qint16 top = GetTop(ccHome, p);
+            if (!HitTest(picID, ccHome, p, top, overlap)) continue;
+            bool accepts = false;
+            if (top < 0)
+                accepts = gGames->EmptyNum() == 13 || gGames->EmptyNum() == Num(picID);
+            else if (cell != ccHome || p != pile)
+                accepts = mStudio::CheckOrder(GetTopPicID(ccHome, p), picID, gGames->Order(ccHome), ak);
+            if (!accepts) continue;
+            if (!gEngine->RoomForUserAction()) {
+                SnapBack(picID, pile, pos);
+                return;
+            }
+            qint32 kind = tmMove;
+            MoveCard(picID, ccHome, p, qint16(top + 1), kind, 1, DragCount, true);
+            DragCount = 0;
+            return;
+        }
+    }
+    SnapBack(picID, pile, pos);
+}
+
+void cPlay::SnapBack(qint16 picID, qint16, qint16) {
+    m_board->Move(BoxKind::Card, picID, CardXY0.x(), CardXY0.y());
+    for (qint16 i = 1; i <= DragCount && i < m_dragList.size(); ++i) {
+        m_board->SetContainer(m_dragList[i], -1);
+        m_board->Move(BoxKind::Card, m_dragList[i], CardXY0.x(), CardXY0.y() + 250.0 * i);
+    }
+    DragCount = 0;
+}
+
+void cPlay::DoubleClick(qint16 picID) {
+    if (Busy() || gGamePlay->Game_Status != gsPlaying || !ValidCard(picID)) return;
+    if (Cell(picID) != ccHome || Pos(picID) != GetTop(ccHome, Pile(picID))) return;
+    for (qint16 e = 0; e < gGames->Piles(ccGoal) && e < 8; ++e) {
+        const qint16 top = GetTop(ccGoal, e);
+        bool takes = top < 0 ? Num(picID) == m_baseRank
+                             : top != 12 && mStudio::CheckOrder(GetTopPicID(ccGoal, e), picID, gGames->Order(ccGoal, e),
+                                                                gGames->AK(ccGoal) != 0);
+        if (!takes) continue;
+        if (!gEngine->RoomForUserAction()) return;
+        qint32 kind = tmMove;
+        MoveCard(picID, ccGoal, e, qint16(top + 1), kind, 1, 0, true);
+        return;
+    }
 }
 
 // ---- build rules ----

@@ -2,6 +2,7 @@
 
 #include "core/BoardSurface.h"
 
+#include <QPoint>
 #include <QVariant>
 #include <QVector>
 
@@ -20,6 +21,12 @@ struct CardRec {
     qint16 Pile = -1;
     qint16 Pos = -1;
 };
+
+// One drag, shared between the board's mouse events and the engine (twips).
+extern bool DragOK;
+extern qint16 DragCount;
+extern QPoint MouseXY0;
+extern QPoint CardXY0;
 
 // The card-play engine: what card lies where and which way up, the deal, the build rules.
 // Every reader is total: asked about a card or place that does not exist it answers
@@ -101,11 +108,22 @@ public:
     // Sends every completed run of thirteen to the foundation of its Ace.
     void AutoMoveCheck();
 
+    // ---- the mouse ----
+    // A press, the drag, the release and a double click on a card. Ignored while the engine
+    // is busy with a deal or a move.
+    void MouseDown(qint16 picID, qint16 cell, qint16 pile, qint16 pos);
+    void MouseMove(qint16 picID, qint16 pile, qint16 pos, float x, float y);
+    void MouseUp(qint16 picID, qint16 cell, qint16 pile, qint16 pos);
+    void DoubleClick(qint16 picID);
+    bool HitTest(qint16 picID, qint16 cell, qint16 pile, qint16 pos, bool overlap) const;
+
     // Animates one card to a place and records it there (used by the deal and by moves).
     void PlaceCard(qint16 id, qint16 cell, qint16 pile, qint16 pos, qint16 speed, bool fMode, bool clearOld);
 
 private:
     qint16 Slot(qint16 cell, qint16 pile, qint16 pos) const;
+    void SnapBack(qint16 picID, qint16 pile, qint16 pos);
+    QVector<qint16> m_dragList;
     void MoveRun(qint16 pile);
     bool ValidCard(qint16 id) const { return id >= 0 && id < m_cards.size(); }
     bool ValidPile(qint16 cell, qint16 pile) const;
