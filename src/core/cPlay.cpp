@@ -122,6 +122,30 @@ void cPlay::ClearAll() {
     m_board->SetSize(BoxKind::Card, 0, kCardWidth, kCardHeight);
 }
 
+void cPlay::Relayout() {
+    if (!Dealt() || Busy()) return;
+    for (qint16 p = 0; p < gGames->Piles(ccGoal); ++p)
+        m_board->Move(BoxKind::Right, p, gGames->GetCordX(ccGoal, p, 0), gGames->GetCordY(ccGoal, p, 0));
+    for (qint16 p = 0; p < gGames->Piles(ccHome); ++p)
+        m_board->Move(BoxKind::Home, p, gGames->GetCordX(ccHome, p, 0), gGames->GetCordY(ccHome, p, 0));
+    m_board->Move(BoxKind::Stock, 0, gGames->GetCordX(ccStock, 0, 0), gGames->GetCordY(ccStock, 0, 0));
+    for (qint16 cell : {qint16(ccStock), qint16(ccGoal)})
+        for (qint16 p = 0; p < 21; ++p)
+            for (qint16 pos = 0; pos <= GetTop(cell, p); ++pos)
+                m_board->Move(BoxKind::Card, GetPicID(cell, p, pos), gGames->GetCordX(cell, p, pos),
+                              gGames->GetCordY(cell, p, pos));
+    // A tableau card lies where it was put: face-down cards below it 60 twips apart, open ones 250.
+    for (qint16 p = 0; p < gGames->Piles(ccHome); ++p) {
+        const double x = gGames->GetCordX(ccHome, p, 0), y0 = gGames->GetCordY(ccHome, p, 0);
+        int closedBelow = 0;
+        for (qint16 pos = 0; pos <= GetTop(ccHome, p); ++pos) {
+            qint16 id = GetPicID(ccHome, p, pos);
+            m_board->Move(BoxKind::Card, id, x, y0 + closedBelow * 60.0 + (pos - closedBelow) * 250.0);
+            if (!FaceMode(id)) ++closedBelow;
+        }
+    }
+}
+
 void cPlay::SetCardAt(qint16 id, qint16 cell, qint16 pile, qint16 pos, bool face, bool clearOld) {
     if (!ValidCard(id) || !ValidPile(cell, pile) || pos < 0) return;
     CardRec& c = m_cards[id];

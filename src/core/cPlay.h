@@ -65,6 +65,8 @@ public:
     void ChangeFaceMode(qint16 id, bool fMode);
     void ChangeDecks();
     void ClearAll();
+    // Puts every box where the layout says, at once (after the board changed its size).
+    void Relayout();
 
     // ---- the deal ----
     // Deals the game of gGames by number. False, with a message and the table untouched, for a

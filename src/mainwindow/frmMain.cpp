@@ -1,0 +1,204 @@
+#include "mainwindow/frmMain.h"
+
+#include "core/Numbers.h"
+#include "core/SharedObjects.h"
+#include "core/UserMessages.h"
+#include "core/cData.h"
+#include "core/cEngine.h"
+#include "core/cGamePlay.h"
+#include "core/cGames.h"
+#include "core/cPlay.h"
+#include "core/mGen.h"
+#include "customise/cSound.h"
+#include "customise/mCustomize.h"
+#include "library/frmChoose.h"
+#include "mainwindow/AppIcon.h"
+#include "mainwindow/QtBoard.h"
+#include "mainwindow/m_Main.h"
+
+#include <QCloseEvent>
+#include <QTimer>
+#include <QToolBar>
+
+frmMain* gMainWindow = nullptr;
+
+namespace {
+QTimer* MakeTimer(QObject* parent, int ms, bool run) {
+    auto* t = new QTimer(parent);
+    t->setInterval(ms);
+    if (run) t->start();
+    return t;
+}
+} // namespace
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+    gMainWindow = this;
+    setWindowIcon(AppIcon());
+    m_toolbar = addToolBar(QStringLiteral("Toolbar1"));
+    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    m_toolbar->setMovable(false);
+    m_board = new QtBoard(this);
+    m_board->SetBackColour(QColor(0, 64, 0));
+    setCentralWidget(m_board);
+    resize(1024, 720);
+
+    tmrGame = MakeTimer(this, 1000, false);
+    tmrTime = MakeTimer(this, 500, true);
+    tmrMain = MakeTimer(this, 100, true);
+    tmrForward = MakeTimer(this, 500, false);
+    tmrBackward = MakeTimer(this, 500, false);
+    tmrWallPaper = MakeTimer(this, 60000, false);
+    connect(tmrGame, &QTimer::timeout, this, [] { gGamePlay->Tick(); });
+    connect(tmrTime, &QTimer::timeout, this, [] { gGamePlay->Update_Title(); });
+    connect(tmrMain, &QTimer::timeout, this, [this] {
+        if (UpdateMenus) UpdateMenus();
+    });
+    connect(tmrForward, &QTimer::timeout, this, &frmMain::tmrForward_Timer);
+    connect(tmrBackward, &QTimer::timeout, this, &frmMain::tmrBackward_Timer);
+
+    connect(m_board, &QtBoard::CardMouseDown, this,
+            [this](int id, Qt::MouseButton, QPointF at) { PicCD_MouseDown(id, at); });
+    connect(m_board, &QtBoard::CardMouseMove, this,
+            [this](int id, Qt::MouseButtons, QPointF at) { PicCD_MouseMove(id, at); });
+    connect(m_board, &QtBoard::CardMouseUp, this, [this](int id, Qt::MouseButton, QPointF) { PicCD_MouseUp(id); });
+    connect(m_board, &QtBoard::CardDoubleClick, this, &frmMain::PicCD_DblClick);
+    connect(m_board, &QtBoard::Resized, this, [] { gPlay->Relayout(); });
+
+    gPlay->SetBoard(m_board);
+    ConnectSession();
+}
+
+frmMain::~frmMain() {
+    gGamePlay->Hooks = SessionHooks{};
+    mGen::SetStopReplayHandler({});
+    mGen::SetWinHandler({});
+    gPlay->SetBoard(nullptr);
+    if (gMainWindow == this) gMainWindow = nullptr;
+}
+
+void frmMain::ConnectSession() {
+    SessionHooks& h = gGamePlay->Hooks;
+    h.GameClock = [this](bool run) {
+        if (run)
+            tmrGame->start();
+        else
+            tmrGame->stop();
+    };
+    h.StartForwardReplay = [this] {
+        tmrBackward->stop();
+        tmrForward->start();
+    };
+    h.SetTitle = [this](const QString& title) {
+        if (windowTitle() != title) setWindowTitle(title);
+    };
+    h.ChooseGame = [this] { QTimer::singleShot(0, this, &frmMain::ChooseGame); };
+    mGen::SetStopReplayHandler([this] {
+        tmrForward->stop();
+        tmrBackward->stop();
+    });
+    // Until the end-of-game dialog is built, a win is told in a message and the table cleared.
+    mGen::SetWinHandler([this] {
+        tmrGame->stop();
+        gSound->Win();
+        UserMessages::MsgBox(QStringLiteral("Congratulations! You have won this game."), UserMessages::Buttons::Ok,
+                             UserMessages::Icon::Information);
+        gGamePlay->ClearArea();
+    });
+}
+
+void frmMain::Form_Load(const QString& commandLine) {
+    setWindowTitle(gData->ProdName());
+    showMaximized();
+    m_Main::InitApplication();
+    OpenStartupGame(commandLine);
+}
+
+void frmMain::OpenStartupGame(const QString& commandLine) {
+    using UserMessages::Answer;
+    using UserMessages::Buttons;
+    using UserMessages::Icon;
+    const QString cmd = commandLine.trimmed();
+    const bool unfin = mGen::GetUnFin() == 1;
+    if (!cmd.isEmpty() && unfin) {
+        Answer a = UserMessages::MsgBox(
+            QStringLiteral("An unfinished game from previous session exists! If you start this game then you will "
+                           "loose the previous Game.\nClick 'Yes' to start this game or 'No' to start the previous "
+                           "game."),
+            Buttons::YesNo, Icon::Question);
+        if (a == Answer::Yes) {
+            if (gGamePlay->PlayFile(cmd, true)) {
+                mGen::SetUnFin(0);
+                return;
+            }
+        }
+        gGamePlay->PlayFile(gData->UnFinFile(), false);
+        return;
+    }
+    if (!cmd.isEmpty() && gGamePlay->PlayFile(cmd, true)) return;
+    if (unfin) {
+        if (gGamePlay->PlayFile(gData->UnFinFile(), false)) return;
+        if (cmd.isEmpty()) return;
+    }
+    ChooseGame();
+}
+
+void frmMain::ChooseGame() {
+    if (gPlay->Busy()) return;
+    if (auto chosen = frmChoose::Choose(this)) gGamePlay->PlayNumber(chosen->GameName, QVariant(chosen->GameNo));
+}
+
+void frmMain::ReplayStep(bool forward) {
+    (forward ? tmrBackward : tmrForward)->stop();
+    if (gPlay->Busy()) return; // a step still running; the next tick goes on
+    qint16 speed = mCustomize::GetReplaySpeed();
+    bool more = forward ? gEngine->Redo(speed) : gEngine->Undo(speed);
+    if (gEngine->ReplayDamaged()) {
+        mGen::StopReplay();
+        UserMessages::MsgBox(QStringLiteral("The saved game is damaged: its moves do not fit its deal."),
+                             UserMessages::Buttons::Ok, UserMessages::Icon::Exclamation);
+        gGamePlay->ClearArea();
+        return;
+    }
+    if (!more) mGen::StopReplay();
+}
+
+void frmMain::tmrForward_Timer() { ReplayStep(true); }
+void frmMain::tmrBackward_Timer() { ReplayStep(false); }
+
+void frmMain::PicCD_MouseDown(int id, QPointF inBoxTwips) {
+    if (!gGamePlay->Game_Running) return;
+    if (gGamePlay->PauseStatus()) gGamePlay->PauseGame(false);
+    if (!tmrGame->isActive()) tmrGame->start();
+    if (DragOK || gPlay->Busy()) return;
+    DragCount = 0;
+    MouseXY0 = QPoint(int(RoundHalfEven(inBoxTwips.x())), int(RoundHalfEven(inBoxTwips.y())));
+    QPointF at = m_board->Position(BoxKind::Card, id);
+    CardXY0 = QPoint(int(RoundHalfEven(at.x())), int(RoundHalfEven(at.y())));
+    const auto card = qint16(id);
+    gPlay->MouseDown(card, gPlay->Cell(card), gPlay->Pile(card), gPlay->Pos(card));
+    m_board->ProcessEvents();
+}
+
+void frmMain::PicCD_MouseMove(int id, QPointF inBoxTwips) {
+    if (!gGamePlay->Game_Running || !DragOK) return;
+    const auto card = qint16(id);
+    gPlay->MouseMove(card, gPlay->Pile(card), gPlay->Pos(card), float(inBoxTwips.x()), float(inBoxTwips.y()));
+}
+
+void frmMain::PicCD_MouseUp(int id) {
+    if (!gGamePlay->Game_Running || !DragOK) return;
+    DragOK = false;
+    const auto card = qint16(id);
+    gPlay->MouseUp(card, gPlay->Cell(card), gPlay->Pile(card), gPlay->Pos(card));
+    gSound->MoveCard();
+}
+
+void frmMain::PicCD_DblClick(int id) { gPlay->DoubleClick(qint16(id)); }
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (!m_closing) {
+        m_closing = true;
+        m_Main::ExitApplication();
+    }
+    event->accept();
+}
