@@ -15,6 +15,9 @@
 #include "mainwindow/AppIcon.h"
 #include "mainwindow/QtBoard.h"
 #include "mainwindow/m_Main.h"
+#include "mainwindow/mMenu.h"
+
+#include <QAction>
 
 #include <QCloseEvent>
 #include <QTimer>
@@ -95,6 +98,7 @@ void frmMain::ConnectSession() {
     mGen::SetStopReplayHandler([this] {
         tmrForward->stop();
         tmrBackward->stop();
+        if (QAction* stop = mMenu::Item(QStringLiteral("mReplay"), 6)) stop->setEnabled(false);
     });
     // Until the end-of-game dialog is built, a win is told in a message and the table cleared.
     mGen::SetWinHandler([this] {
@@ -150,6 +154,7 @@ void frmMain::ChooseGame() {
 void frmMain::ReplayStep(bool forward) {
     (forward ? tmrBackward : tmrForward)->stop();
     if (gPlay->Busy()) return; // a step still running; the next tick goes on
+    if (QAction* stop = mMenu::Item(QStringLiteral("mReplay"), 6)) stop->setEnabled(true);
     qint16 speed = mCustomize::GetReplaySpeed();
     bool more = forward ? gEngine->Redo(speed) : gEngine->Undo(speed);
     if (gEngine->ReplayDamaged()) {

@@ -7,22 +7,41 @@
 #include "core/cGamePlay.h"
 #include "core/mRegistry.h"
 #include "core/mStudio.h"
+#include "customise/cSound.h"
+#include "customise/frmOptions.h"
+#include "customise/frmPlayers.h"
+#include "customise/mOptions.h"
 #include "customise/mPlayers.h"
 #include "mainwindow/GuiMessages.h"
 #include "mainwindow/frmMain.h"
+#include "mainwindow/MenuIcons.h"
 #include "mainwindow/frmSplash.h"
+#include "mainwindow/mMenu.h"
+#include "mainwindow/mToolbar.h"
 #include "platform/QuitSignals.h"
 
 #include <QApplication>
+#include <QToolBar>
 #include <QLocale>
 
 namespace m_Main {
 
 void InitApplication() {
-    // Each step on its own: a failure in one must not keep the others from running.
+    // Each step on its own: none of them reports a failure that would stop the next.
     mRegistry::SetRegBase();
     gData->SetSesStartTime(DateText::ShortDateTime(Clock::Now()));
     mCustomize::InitPlayers();
+    frmOptions::SetLoadSound([] { gSound->Options(); });
+    frmPlayers::SetLoadSound([] { gSound->Players(); });
+    if (!gMainWindow) return;
+    mMenu::SetupMenus(gMainWindow);
+    mToolbar::BuildToolbar(
+        gMainWindow->Toolbar1(), [](const QString& key) { DoCommand(key); },
+        [](const QString& key) { return mMenu::MenuIcon(key); });
+    mToolbar::ApplyToolbar(gMainWindow->Toolbar1());
+    gMainWindow->Toolbar1()->setVisible(mCustomize::GetShowToolbar() == 1);
+    gMainWindow->UpdateMenus = [] { mMenu::UpdateMenus(); };
+    mMenu::UpdateMenus();
 }
 
 void UnloadAllForms() {
@@ -51,7 +70,12 @@ int Main(int argc, char** argv) {
     {
         frmMain window;
         // A session logout or kill closes the window, so shut-down runs as for the close box.
-        QuitSignals quit([&window] { window.close(); });
+        QuitSignals quit([&window] {
+            if (window.isVisible())
+                window.close();
+            else
+                QCoreApplication::quit(); // still on the splash: nothing is in play yet
+        });
         frmSplash::ShowSplash([&window, commandLine] { window.Form_Load(commandLine); });
         rc = app.exec();
     }

@@ -16,4 +16,13 @@ void ExitApplication();
 // Closes every window still open but the main window.
 void UnloadAllForms();
 
+// Carries out one command of the menus, the shortcuts and the toolbar. A command that would
+// start, end or change the game while a deal or a move is under way is held and run once
+// it has ended (one at most).
+void DoCommand(const QString& key);
+void TogglePause();
+void ToggleAutoPlay();
+void ToggleToolbar();
+void ShowRulesOrHelp();
+
 } // namespace m_Main

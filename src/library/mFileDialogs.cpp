@@ -1,0 +1,66 @@
+#include "core/SharedObjects.h"
+#include "core/UserMessages.h"
+#include "core/cData.h"
+#include "core/cEngine.h"
+#include "core/cGamePlay.h"
+#include "core/Numbers.h"
+#include "library/mFile.h"
+#include "platform/cFileSystem.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace mFile {
+namespace {
+FileDialog& Dialog() {
+    static FileDialog d;
+    return d;
+}
+
+// Both cases, so a file named on another system still shows.
+QString Pattern(const QString& ext) { return '*' + ext + QLatin1String(" *") + ext.toUpper(); }
+
+QString AskOpen(const QString& title, const QString& folder, const QString& filter) {
+    if (Dialog().Open) return Dialog().Open(title, folder, filter);
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
+}
+
+QString AskSave(const QString& title, const QString& proposed, const QString& filter) {
+    if (Dialog().Save) return Dialog().Save(title, proposed, filter);
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, proposed, filter);
+}
+} // namespace
+
+void SetFileDialog(FileDialog dialog) { Dialog() = std::move(dialog); }
+
+void OpenGame() {
+    const QString prod = gData->ProdName();
+    const QString filter = prod + QLatin1String(" InComplete Game (") + Pattern(gData->IncExt()) + QLatin1String(");;") +
+                           prod + QLatin1String(" Finished Game (") + Pattern(gData->FinExt()) + ')';
+    const QString path = AskOpen(QStringLiteral("Open Game"), mGen1::GetSaveInitDir(), filter);
+    if (!cFileSystem::FileExists(path)) return;
+    mGen1::SetSaveInitDir(cFileSystem::GetParentFolderName(path));
+    gGamePlay->PlayFile(path, true);
+}
+
+void SaveGame(const QString& extension) {
+    const QVariant& no = gGamePlay->GameNo;
+    const QString noText = no.typeId() == QMetaType::QString ? no.toString() : NumberText(no.toDouble());
+    const QString proposed =
+        cFileSystem::BuildPath(mGen1::GetSaveInitDir(), gGamePlay->GameName + '-' + noText + extension);
+    const QString filter = gData->ProdName() + QLatin1String(" InComplete Game (") + Pattern(extension) + ')';
+    QString path = AskSave(QStringLiteral("Save Game"), proposed, filter);
+    if (path.isEmpty() || !cFileSystem::FolderExists(QFileInfo(path).absolutePath())) return;
+    if (!path.endsWith(extension, Qt::CaseInsensitive)) path += extension;
+    mGen1::SetSaveInitDir(cFileSystem::GetParentFolderName(path));
+    QString why;
+    if (!gEngine->SavetoFile(path, &why)) {
+        UserMessages::MsgBox(QStringLiteral("The game could not be saved to \"%1\".\n%2").arg(path, why),
+                             UserMessages::Buttons::Ok, UserMessages::Icon::Critical);
+        return;
+    }
+    if (gGamePlay->Hooks.AddRecent) gGamePlay->Hooks.AddRecent(1, path);
+}
+
+} // namespace mFile

@@ -1,0 +1,149 @@
+#include "TestEnv.h"
+
+#include "core/SharedObjects.h"
+#include "core/cData.h"
+#include "core/cEngine.h"
+#include "core/cGamePlay.h"
+#include "core/cGames.h"
+#include "core/cPlay.h"
+#include "core/mGen.h"
+#include "customise/mOptions.h"
+#include "mainwindow/QtBoard.h"
+#include "mainwindow/frmMain.h"
+#include "mainwindow/mMenu.h"
+#include "mainwindow/m_Main.h"
+
+#include <QAction>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+class MainWindowTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        window = std::make_unique<frmMain>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        m_Main::InitApplication();
+    }
+    void TearDown() override {
+        window.reset();
+        CoreTest::TearDown();
+    }
+    bool Enabled(const char* menu, int index) { return mMenu::Item(menu, index)->isEnabled(); }
+    std::unique_ptr<frmMain> window;
+};
+} // namespace
+
+TEST_F(MainWindowTest, CommandStateFollowsTheGame) {
+    mMenu::UpdateMenus();
+    for (auto [menu, index] : {std::pair{"mFile", 3}, {"mFile", 8}, {"mGame", 9}, {"mFile", 10}, {"mGame", 1},
+                               {"mGame", 2}, {"mReplay", 1}, {"mReplay", 2}, {"mReplay", 4}})
+        EXPECT_FALSE(Enabled(menu, index)) << menu << index << " with no game";
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(5))));
+    mMenu::UpdateMenus();
+    EXPECT_TRUE(Enabled("mFile", 3));
+    EXPECT_TRUE(Enabled("mFile", 10));
+    EXPECT_FALSE(Enabled("mGame", 1)) << "no move yet";
+    m_Main::DoCommand("Pause");
+    EXPECT_TRUE(gGamePlay->PauseStatus());
+    EXPECT_TRUE(mMenu::Item("mGame", 9)->isChecked());
+    m_Main::DoCommand("Pause");
+    EXPECT_FALSE(gGamePlay->PauseStatus());
+}
+
+TEST_F(MainWindowTest, APressOnTheStockDealsARowAndUndoTakesItBack) {
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(5))));
+    const qint16 stockTop = gPlay->GetTopPicID(ccStock, 0);
+    window->PicCD_MouseDown(stockTop, QPointF(100, 100));
+    window->PicCD_MouseUp(stockTop);
+    EXPECT_EQ(gEngine->GetTransTop(), 10);
+    EXPECT_TRUE(window->tmrGame->isActive()) << "a press starts the clock";
+    mMenu::UpdateMenus();
+    EXPECT_TRUE(Enabled("mGame", 1));
+    m_Main::DoCommand("Undo");
+    EXPECT_EQ(gEngine->GetTransID(), 0);
+    EXPECT_EQ(gPlay->GetTop(ccStock, 0), 59);
+    m_Main::DoCommand("Undo");
+    EXPECT_EQ(gEngine->GetTransID(), 0) << "a disabled command does nothing";
+}
+
+TEST_F(MainWindowTest, DraggingACardWithTheBoardEvents) {
+    ASSERT_TRUE(gGamePlay->PlayNumber("Scarab", QVariant(qlonglong(1))));
+    // Find a legal drop between two tableau tops.
+    for (qint16 s = 0; s < 10; ++s)
+        for (qint16 d = 0; d < 10; ++d) {
+            const qint16 card = gPlay->GetTopPicID(ccHome, s), onto = gPlay->GetTopPicID(ccHome, d);
+            if (s == d || gPlay->Num(onto) != gPlay->Num(card) + 1) continue;
+            window->PicCD_MouseDown(card, QPointF(500, 200));
+            ASSERT_TRUE(DragOK);
+            const QPointF from = window->Board()->Position(BoxKind::Card, card);
+            const QPointF target(gGames->GetCordX(ccHome, d, gPlay->Pos(onto) + 1),
+                                 gGames->GetCordY(ccHome, d, gPlay->Pos(onto) + 1));
+            window->PicCD_MouseMove(card, QPointF(500, 200) + (target - from));
+            window->PicCD_MouseUp(card);
+            EXPECT_FALSE(DragOK);
+            EXPECT_EQ(gPlay->Pile(card), d);
+            EXPECT_EQ(gEngine->GetTransTop(), 1);
+            return;
+        }
+    GTEST_SKIP() << "no legal drop in this deal";
+}
+
+TEST_F(MainWindowTest, CommandsDuringAMoveAreHeldUntilItEnds) {
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(5))));
+    bool tried = false;
+    QTimer::singleShot(0, [&] {
+        tried = true;
+        m_Main::DoCommand("Restart");
+        m_Main::DoCommand("Close");
+    });
+    ASSERT_TRUE(gPlay->DealRow()); // pending events run after every card
+    EXPECT_TRUE(tried);
+    EXPECT_EQ(gEngine->GetTransTop(), 10) << "the row finished first";
+    QTest::qWait(200);
+    EXPECT_EQ(gGamePlay->Game_Status, gsPlaying) << "only the first held command ran";
+    EXPECT_EQ(gEngine->GetTransTop(), 0) << "Restart dealt afresh once the row was done";
+}
+
+TEST_F(MainWindowTest, ReplayStepsAndStop) {
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(5))));
+    ASSERT_TRUE(gPlay->DealRow());
+    ASSERT_TRUE(gPlay->DealRow());
+    m_Main::DoCommand("ReplayAll");
+    EXPECT_EQ(gEngine->GetTransID(), 0);
+    EXPECT_TRUE(window->tmrForward->isActive());
+    mMenu::UpdateMenus();
+    EXPECT_FALSE(Enabled("mGame", 1)) << "no undo during a replay";
+    window->tmrForward_Timer();
+    EXPECT_EQ(gEngine->GetTransID(), 10);
+    EXPECT_TRUE(Enabled("mReplay", 6)) << "Stop is on with the first step";
+    m_Main::DoCommand("Stop");
+    EXPECT_FALSE(window->tmrForward->isActive());
+    EXPECT_FALSE(Enabled("mReplay", 6));
+    m_Main::DoCommand("Forward");
+    window->tmrForward_Timer();
+    window->tmrForward_Timer();
+    EXPECT_FALSE(window->tmrForward->isActive()) << "nothing left: the replay stops itself";
+    EXPECT_EQ(gEngine->GetTransID(), 20);
+}
+
+TEST_F(MainWindowTest, StartUpOpensTheFileNamedOnTheCommandLine) {
+    ASSERT_TRUE(gGamePlay->PlayNumber("Coral", QVariant(qlonglong(77))));
+    ASSERT_TRUE(gPlay->DealRow());
+    QString path = home->Path() + "/Coral-77.lw0";
+    ASSERT_TRUE(gEngine->SavetoFile(path));
+    gGamePlay->ClearArea();
+    window->OpenStartupGame("  " + path + "  ");
+    EXPECT_EQ(gGamePlay->GameName, "Coral");
+    EXPECT_EQ(gEngine->GetTransID(), 10);
+    // The unfinished game of the last session and a file: the player chooses.
+    gGamePlay->Unload();
+    ASSERT_EQ(mGen::GetUnFin(), 1);
+    gGamePlay->ClearArea();
+    messages->answer = UserMessages::Answer::No;
+    window->OpenStartupGame(path);
+    EXPECT_EQ(mGen::GetUnFin(), 1) << "No plays the previous game and keeps the flag";
+    EXPECT_EQ(gGamePlay->Game_Status, gsPlaying);
+}
