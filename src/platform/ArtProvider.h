@@ -23,6 +23,11 @@ public:
     QStringList DeckGroups();
     // A notice that the background and deck pictures may be let go.
     void BackgroundDone();
+
+    // Card faces (1..52 = suit * 13 + rank + 1) and place markers for the board. Stand-ins
+    // defined in ArtProviderBoardStub.cpp (delete that file at the merge).
+    QPixmap CardFace(int card, QSize size = kCardSize, qreal dpr = 1.0);
+    QPixmap PlaceMarker(int code, QSize size = kCardSize, qreal dpr = 1.0);
     void CardFacesDone() {}
     void PlaceMarkersDone() {}
 };
