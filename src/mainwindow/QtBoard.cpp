@@ -189,7 +189,7 @@ void QtBoard::Move(BoxKind kind, int index, double left, double top) {
     if (!box) return;
     const QPointF to(left, top);
     if (box->pos() != to) {
-        if (box->movedTurn == m_turn) {
+        if (box->movedTurn == m_turn && box->isVisible()) {
             // Moved twice in one go: the engine is animating, and the step before is a frame.
             m_animated = true;
             if (PaintsFrames()) {
@@ -239,6 +239,7 @@ void QtBoard::BringToFront(BoxKind kind, int index) {
 void QtBoard::SetVisible(BoxKind kind, int index, bool visible) {
     QtBoardBox* box = Box(kind, index);
     if (!box || box->isVisibleTo(box->parentItem()) == visible) return;
+    MarkDirty(box);
     box->setVisible(visible);
     MarkDirty(box);
 }
