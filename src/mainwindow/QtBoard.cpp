@@ -1,0 +1,478 @@
+#include "mainwindow/QtBoard.h"
+
+#include "core/SharedObjects.h"
+#include "core/cGames.h"
+#include "platform/ArtProvider.h"
+
+#include <QCoreApplication>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace {
+// The shortest time an animation step stays on the screen.
+constexpr qint64 kFrameNs = 8'000'000;
+} // namespace
+
+// One box of the board. Its coordinates are twips; it draws its picture at the card's
+// proportions from its top left, so a box enlarged to carry cards does not stretch it.
+class QtBoardBox : public QGraphicsItem {
+public:
+    enum { Type = UserType + 1 };
+
+    QtBoardBox(QtBoard* board, BoxKind kind, int index, QSizeF size)
+        : board(board), kind(kind), index(index), size(size) {}
+
+    int type() const override { return Type; }
+
+    // One device pixel round the box, for pictures drawn on whole pixels.
+    QRectF boundingRect() const override { return Rect().adjusted(-margin, -margin, margin, margin); }
+
+    QPainterPath shape() const override {
+        QPainterPath path;
+        path.addRect(Rect());
+        return path;
+    }
+
+    QRectF Rect() const { return QRectF(QPointF(), size); }
+
+    QRectF PictureRect() const {
+        return QRectF(0, 0, size.width(), std::min(size.height(), size.width() * kCardHeight / kCardWidth));
+    }
+
+    void SetSize(QSizeF s) {
+        prepareGeometryChange();
+        size = s;
+    }
+
+    void SetMargin(qreal m) {
+        if (m == margin) return;
+        prepareGeometryChange();
+        margin = m;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+        if (picture.kind == BoxPicture::None) return;
+        const QRectF target = PictureRect();
+        const QPixmap pm = board->Render(picture, target.size());
+        if (pm.isNull()) return;
+        const QTransform t = painter->worldTransform();
+        const QRectF shown = t.mapRect(target);
+        const QSizeF pmSize = pm.deviceIndependentSize();
+        if (t.type() > QTransform::TxScale || std::abs(pmSize.width() - shown.width()) > 1 ||
+            std::abs(pmSize.height() - shown.height()) > 1) {
+            // Drawn at another scale than the board's (a print, a render): let it be scaled.
+            painter->drawPixmap(target, pm, QRectF(pm.rect()));
+            return;
+        }
+        // On whole device pixels, one pixel of the picture to one of the screen.
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const QPointF topLeft(std::round(shown.left() * dpr) / dpr, std::round(shown.top() * dpr) / dpr);
+        painter->save();
+        painter->resetTransform();
+        painter->drawPixmap(QRectF(topLeft, pmSize), pm, QRectF(pm.rect()));
+        painter->restore();
+    }
+
+    QtBoard* board;
+    BoxKind kind;
+    int index;
+    QSizeF size;
+    BoxPicture picture;
+    qreal margin = 15;
+    quint64 movedTurn = 0;
+};
+
+QtBoard::QtBoard(QWidget* parent) : QGraphicsView(parent), m_scene(new QGraphicsScene(this)) {
+    // Boxes move all the time: a linear search over a hundred and some items beats keeping an index.
+    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    setScene(m_scene);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTransformationAnchor(QGraphicsView::NoAnchor);
+    setResizeAnchor(QGraphicsView::NoAnchor);
+    setDragMode(QGraphicsView::NoDrag);
+    setFocusPolicy(Qt::NoFocus);
+    setCacheMode(QGraphicsView::CacheBackground);
+    setRenderHint(QPainter::SmoothPixmapTransform);
+    setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing);
+    for (BoxKind k :
+         {BoxKind::Card, BoxKind::Home, BoxKind::Right, BoxKind::Res, BoxKind::Stock, BoxKind::Waste})
+        m_boxes[k].append(NewBox(k, 0, QSizeF(kCardWidth, kCardHeight)));
+    LayOut();
+}
+
+QtBoard::~QtBoard() {
+    // The scene deletes the items.
+    m_boxes.clear();
+}
+
+QtBoardBox* QtBoard::NewBox(BoxKind kind, int index, QSizeF size) {
+    auto* box = new QtBoardBox(this, kind, index, size);
+    box->setVisible(false);
+    box->SetMargin(1.0 / m_scale);
+    m_scene->addItem(box);
+    return box;
+}
+
+QtBoardBox* QtBoard::Box(BoxKind kind, int index) const {
+    auto it = m_boxes.find(kind);
+    if (it == m_boxes.end() || index < 0 || index >= it->size()) return nullptr;
+    return (*it)[index];
+}
+
+const QGraphicsItem* QtBoard::Item(BoxKind kind, int index) const {
+    return Box(kind, index);
+}
+
+BoxPicture QtBoard::Picture(BoxKind kind, int index) const {
+    const QtBoardBox* box = Box(kind, index);
+    return box ? box->picture : BoxPicture{};
+}
+
+QPixmap QtBoard::ShownPicture(BoxKind kind, int index) {
+    const QtBoardBox* box = Box(kind, index);
+    return box ? Render(box->picture, box->PictureRect().size()) : QPixmap();
+}
+
+// ---- the board surface ----
+
+void QtBoard::Load(BoxKind kind, int index) {
+    auto& list = m_boxes[kind];
+    while (list.size() <= index)
+        list.append(NewBox(kind, int(list.size()), list.front()->size));
+}
+
+void QtBoard::Unload(BoxKind kind, int index) {
+    auto& list = m_boxes[kind];
+    if (index <= 0 || index != list.size() - 1) return;
+    QtBoardBox* box = list.takeLast();
+    MarkDirty(box);
+    // Deleting an item deletes its children: carried cards go back on the board where they are.
+    for (QGraphicsItem* child : box->childItems()) {
+        const QPointF at = child->scenePos();
+        child->setParentItem(nullptr);
+        child->setPos(at);
+    }
+    if (kind == BoxKind::Card && index == m_grabCard) m_grabCard = -1;
+    delete box;
+}
+
+int QtBoard::Count(BoxKind kind) const {
+    return int(m_boxes.value(kind).size());
+}
+
+void QtBoard::SetPicture(BoxKind kind, int index, const BoxPicture& picture) {
+    QtBoardBox* box = Box(kind, index);
+    if (!box || box->picture == picture) return;
+    box->picture = picture;
+    box->update();
+    MarkDirty(box);
+}
+
+void QtBoard::Move(BoxKind kind, int index, double left, double top) {
+    QtBoardBox* box = Box(kind, index);
+    if (!box) return;
+    const QPointF to(left, top);
+    if (box->pos() != to) {
+        if (box->movedTurn == m_turn && box->isVisible()) {
+            // Moved twice in one go: the engine is animating, and the step before is a frame.
+            m_animated = true;
+            if (PaintsFrames()) {
+                PaceFrame();
+                PaintDirty();
+            }
+        }
+        MarkDirty(box);
+        box->setPos(to);
+        MarkDirty(box);
+    }
+    box->movedTurn = m_turn;
+    if (!m_turnEndPosted) {
+        m_turnEndPosted = true;
+        QTimer::singleShot(0, this, [this] {
+            m_turnEndPosted = false;
+            NewTurn();
+        });
+    }
+}
+
+QPointF QtBoard::Position(BoxKind kind, int index) const {
+    const QtBoardBox* box = Box(kind, index);
+    return box ? box->pos() : QPointF();
+}
+
+void QtBoard::SetSize(BoxKind kind, int index, double width, double height) {
+    QtBoardBox* box = Box(kind, index);
+    if (!box) return;
+    MarkDirty(box);
+    box->SetSize(QSizeF(width, height));
+    MarkDirty(box);
+}
+
+QSizeF QtBoard::Size(BoxKind kind, int index) const {
+    const QtBoardBox* box = Box(kind, index);
+    return box ? box->size : QSizeF();
+}
+
+void QtBoard::BringToFront(BoxKind kind, int index) {
+    QtBoardBox* box = Box(kind, index);
+    if (!box) return;
+    box->setZValue(double(m_nextZ++));
+    MarkDirty(box);
+}
+
+void QtBoard::SetVisible(BoxKind kind, int index, bool visible) {
+    QtBoardBox* box = Box(kind, index);
+    if (!box || box->isVisibleTo(box->parentItem()) == visible) return;
+    MarkDirty(box);
+    box->setVisible(visible);
+    MarkDirty(box);
+}
+
+void QtBoard::SetContainer(int card, int parentCard) {
+    QtBoardBox* box = Box(BoxKind::Card, card);
+    QtBoardBox* parent = parentCard >= 0 ? Box(BoxKind::Card, parentCard) : nullptr;
+    if (!box || (parentCard >= 0 && !parent) || parent == box || (parent && box->isAncestorOf(parent)))
+        return;
+    if (box->parentItem() == parent) return;
+    // The box stays where it is on the screen; only what its position is relative to changes.
+    MarkDirty(box);
+    const QPointF at = box->scenePos();
+    box->setParentItem(parent);
+    box->setPos(parent ? parent->mapFromScene(at) : at);
+}
+
+void QtBoard::ProcessEvents() {
+    if (PaintsFrames()) {
+        if (m_animated) PaceFrame();
+        PaintDirty();
+    }
+    m_dirty = QRectF();
+    m_animated = false;
+    NewTurn();
+    QCoreApplication::processEvents();
+}
+
+// ---- painting ----
+
+void QtBoard::SetBackColour(const QColor& colour) {
+    m_backColour = colour;
+    resetCachedContent();
+    viewport()->update();
+}
+
+void QtBoard::SetBackground(const QPixmap& picture) {
+    m_background = picture;
+    resetCachedContent();
+    viewport()->update();
+}
+
+void QtBoard::drawBackground(QPainter* painter, const QRectF&) {
+    // In viewport pixels: the background belongs to the window, not to the table.
+    painter->save();
+    painter->resetTransform();
+    painter->fillRect(viewport()->rect(), m_backColour);
+    if (!m_background.isNull()) painter->drawPixmap(0, 0, m_background);
+    painter->restore();
+}
+
+qreal QtBoard::PixelRatio() const {
+    return viewport()->devicePixelRatioF();
+}
+
+QPixmap QtBoard::Render(const BoxPicture& picture, QSizeF twips) {
+    if (picture.kind == BoxPicture::None || !gArtProvider) return QPixmap();
+    const qreal dpr = PixelRatio();
+    if (dpr != m_cachedRatio) {
+        m_pictures.clear();
+        m_cachedRatio = dpr;
+    }
+    const QSize size(std::max(1, int(std::lround(twips.width() * m_scale))),
+                     std::max(1, int(std::lround(twips.height() * m_scale))));
+    const PictureKey key{int(picture.kind), picture.id, size.width(), size.height()};
+    auto it = m_pictures.constFind(key);
+    if (it != m_pictures.constEnd()) return *it;
+    QPixmap pm;
+    switch (picture.kind) {
+    case BoxPicture::Face:
+        pm = gArtProvider->CardFace(picture.id, size, dpr);
+        break;
+    case BoxPicture::Back:
+        pm = gArtProvider->DeckBack(picture.id, size, dpr);
+        break;
+    case BoxPicture::Marker:
+        pm = gArtProvider->PlaceMarker(picture.id, size, dpr);
+        break;
+    case BoxPicture::None:
+        break;
+    }
+    m_pictures.insert(key, pm);
+    return pm;
+}
+
+void QtBoard::MarkDirty(const QtBoardBox* box) {
+    if (!box->isVisible()) return;
+    m_dirty |= box->mapRectToScene(box->boundingRect() | box->childrenBoundingRect());
+}
+
+void QtBoard::PaintDirty() {
+    const QRectF dirty = m_dirty;
+    m_dirty = QRectF();
+    if (dirty.isEmpty()) return;
+    const QRect r = mapFromScene(dirty).boundingRect().adjusted(-2, -2, 2, 2) & viewport()->rect();
+    if (!r.isEmpty()) viewport()->repaint(r);
+    m_lastFrame.start();
+}
+
+bool QtBoard::PaintsFrames() const {
+    return isVisible() && viewport()->updatesEnabled();
+}
+
+void QtBoard::PaceFrame() {
+    // Offscreen nobody watches, so nothing waits.
+    static const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+    const QWindow* window = this->window()->windowHandle();
+    if (offscreen || !window || !window->isExposed() || !m_lastFrame.isValid()) return;
+    const qint64 left = kFrameNs - m_lastFrame.nsecsElapsed();
+    if (left > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(std::min(left, kFrameNs)));
+}
+
+void QtBoard::NewTurn() {
+    ++m_turn;
+}
+
+// ---- the table's scale ----
+
+void QtBoard::LayOut() {
+    const double vw = std::max(1, viewport()->width());
+    const double vh = std::max(1, viewport()->height());
+    const double scale = std::min(vw / kTableWidth, vh / kTableHeight);
+    if (scale != m_scale) {
+        m_scale = scale;
+        m_pictures.clear();
+        for (const auto& list : std::as_const(m_boxes))
+            for (QtBoardBox* box : list)
+                box->SetMargin(1.0 / m_scale);
+    }
+    setTransform(QTransform::fromScale(m_scale, m_scale));
+    const double sceneWidth = vw / m_scale;
+    m_scene->setSceneRect(0, 0, sceneWidth, vh / m_scale);
+    ScreenWidth = qint32(std::lround(sceneWidth));
+}
+
+void QtBoard::resizeEvent(QResizeEvent* event) {
+    QGraphicsView::resizeEvent(event);
+    NewTurn();
+    LayOut();
+    Q_EMIT Resized();
+}
+
+// ---- the mouse ----
+
+QPointF QtBoard::ToScene(const QPointF& viewportPos) const {
+    return viewportTransform().inverted().map(viewportPos);
+}
+
+QPointF QtBoard::InBox(const QtBoardBox* box, const QPointF& viewportPos) const {
+    return box->mapFromScene(ToScene(viewportPos));
+}
+
+QtBoardBox* QtBoard::BoxAt(const QPointF& viewportPos) const {
+    const auto items = m_scene->items(ToScene(viewportPos), Qt::IntersectsItemShape, Qt::DescendingOrder,
+                                      viewportTransform());
+    for (QGraphicsItem* item : items) {
+        if (item->type() == QtBoardBox::Type && item->isVisible()) return static_cast<QtBoardBox*>(item);
+    }
+    return nullptr;
+}
+
+// The handlers set their state before they emit: the slots let events run, and a nested
+// release may end the grab before the emit returns.
+
+void QtBoard::mousePressEvent(QMouseEvent* event) {
+    NewTurn();
+    event->accept();
+    const QPointF at = event->position();
+    if (m_grabCard >= 0) {
+        const int id = m_grabCard;
+        if (QtBoardBox* box = Box(BoxKind::Card, id))
+            Q_EMIT CardMouseDown(id, event->button(), InBox(box, at));
+        return;
+    }
+    QtBoardBox* box = BoxAt(at);
+    if (!box) return;
+    if (box->kind == BoxKind::Card) {
+        m_grabCard = box->index;
+        Q_EMIT CardMouseDown(box->index, event->button(), InBox(box, at));
+    } else if (box->kind == BoxKind::Stock) {
+        m_stockPressed = true;
+    }
+}
+
+void QtBoard::mouseDoubleClickEvent(QMouseEvent* event) {
+    NewTurn();
+    event->accept();
+    if (m_grabCard >= 0) {
+        mousePressEvent(event);
+        return;
+    }
+    QtBoardBox* box = BoxAt(event->position());
+    if (!box) return;
+    if (box->kind == BoxKind::Card) {
+        // The release that follows goes to this card, as after a press.
+        m_grabCard = box->index;
+        Q_EMIT CardDoubleClick(box->index);
+    } else if (box->kind == BoxKind::Stock) {
+        m_stockPressed = true;
+    }
+}
+
+void QtBoard::mouseMoveEvent(QMouseEvent* event) {
+    NewTurn();
+    event->accept();
+    if (m_grabCard < 0) return;
+    const int id = m_grabCard;
+    QtBoardBox* box = Box(BoxKind::Card, id);
+    if (!box) {
+        m_grabCard = -1;
+        return;
+    }
+    Q_EMIT CardMouseMove(id, event->buttons(), InBox(box, event->position()));
+}
+
+void QtBoard::mouseReleaseEvent(QMouseEvent* event) {
+    NewTurn();
+    event->accept();
+    const bool last = event->buttons() == Qt::NoButton;
+    if (m_grabCard >= 0) {
+        const int id = m_grabCard;
+        if (last) m_grabCard = -1;
+        if (QtBoardBox* box = Box(BoxKind::Card, id))
+            Q_EMIT CardMouseUp(id, event->button(), InBox(box, event->position()));
+        return;
+    }
+    if (!m_stockPressed || !last) return;
+    m_stockPressed = false;
+    QtBoardBox* box = BoxAt(event->position());
+    if (box && box->kind == BoxKind::Stock) Q_EMIT StockClick();
+}
+
+void QtBoard::wheelEvent(QWheelEvent* event) {
+    // The table never scrolls.
+    event->ignore();
+}

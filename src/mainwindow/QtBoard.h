@@ -1,0 +1,133 @@
+#pragma once
+
+#include "core/BoardSurface.h"
+
+#include <QBrush>
+#include <QElapsedTimer>
+#include <QGraphicsView>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QPixmap>
+
+class QGraphicsScene;
+class QtBoardBox;
+
+// The card table of the main window: every card and marker box is an item of a graphics scene
+// whose units are twips, and the view scales the whole table to the window.
+//
+// Scaling: the table is kTableWidth x kTableHeight twips. The view's scale (pixels per twip) is
+// the largest that fits that rectangle into the viewport, so the table keeps its proportions and
+// cards grow with the window. The scene then covers the whole viewport from (0, 0), and
+// ScreenWidth := the viewport's width in twips (viewport pixels / scale, i.e. pixels x 15 /
+// magnification), so the engine centres the table in it; spare height stays below the piles.
+// Every change of the viewport's size sets ScreenWidth anew and emits Resized(), after which
+// the owner has the engine put the cards at their new places.
+//
+// Pictures are rendered at the pixel size they are shown (box twips x scale x device pixel
+// ratio), cached per picture and size, and drawn on whole device pixels, so they stay crisp.
+//
+// Mouse: a press on a visible card box grabs it: moves and the release go to that card until
+// every button is up, wherever the pointer goes. Positions within the box are in twips.
+class QtBoard : public QGraphicsView, public BoardSurface {
+    Q_OBJECT
+public:
+    static constexpr double kTableWidth = 12000; // the 11550 of ten piles and a margin
+    static constexpr double kTableHeight = 8800; // a pile of 5 face-down and 19 face-up cards
+    static inline const QColor kBackColour{0, 64, 0};
+
+    explicit QtBoard(QWidget* parent = nullptr);
+    ~QtBoard() override;
+
+    void Load(BoxKind kind, int index) override;
+    void Unload(BoxKind kind, int index) override;
+    int Count(BoxKind kind) const override;
+    void SetPicture(BoxKind kind, int index, const BoxPicture& picture) override;
+    void Move(BoxKind kind, int index, double left, double top) override;
+    QPointF Position(BoxKind kind, int index) const override;
+    void SetSize(BoxKind kind, int index, double width, double height) override;
+    QSizeF Size(BoxKind kind, int index) const override;
+    void BringToFront(BoxKind kind, int index) override;
+    void SetVisible(BoxKind kind, int index, bool visible) override;
+    void SetContainer(int card, int parentCard) override;
+    // The toolbar is a widget of the main window outside the view: no card can cover it.
+    void ToolbarToFront() override {}
+    void ProcessEvents() override;
+
+    // The back colour is painted first, then the background picture (if any) at the viewport's
+    // top left, in viewport pixels; the owner makes it at the viewport's size after Resized().
+    void SetBackColour(const QColor& colour);
+    void SetBackground(const QPixmap& picture);
+    QColor BackColour() const { return m_backColour; }
+
+    // Pixels per twip.
+    double Scale() const { return m_scale; }
+
+    // For the owner's checks and tests: the item of a box, what it shows and the picture it is
+    // drawn with at the current scale (rendered now when not cached yet).
+    const QGraphicsItem* Item(BoxKind kind, int index) const;
+    BoxPicture Picture(BoxKind kind, int index) const;
+    QPixmap ShownPicture(BoxKind kind, int index);
+
+Q_SIGNALS:
+    void CardMouseDown(int id, Qt::MouseButton button, QPointF inBoxTwips);
+    void CardMouseMove(int id, Qt::MouseButtons buttons, QPointF inBoxTwips);
+    void CardMouseUp(int id, Qt::MouseButton button, QPointF inBoxTwips);
+    void CardDoubleClick(int id);
+    void StockClick();
+    // The scale and ScreenWidth have changed with the viewport.
+    void Resized();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    friend class QtBoardBox;
+
+    struct PictureKey {
+        int kind, id, w, h;
+        bool operator==(const PictureKey&) const = default;
+    };
+    friend size_t qHash(const PictureKey& k, size_t seed) { return qHashMulti(seed, k.kind, k.id, k.w, k.h); }
+
+    QtBoardBox* Box(BoxKind kind, int index) const;
+    QtBoardBox* BoxAt(const QPointF& viewportPos) const;
+    QtBoardBox* NewBox(BoxKind kind, int index, QSizeF size);
+    QPointF ToScene(const QPointF& viewportPos) const;
+    QPointF InBox(const QtBoardBox* box, const QPointF& viewportPos) const;
+    void LayOut();
+    qreal PixelRatio() const;
+    QPixmap Render(const BoxPicture& picture, QSizeF twips);
+    void MarkDirty(const QtBoardBox* box);
+    void PaintDirty();
+    bool PaintsFrames() const;
+    void PaceFrame();
+    void NewTurn();
+
+    QGraphicsScene* m_scene;
+    QMap<BoxKind, QList<QtBoardBox*>> m_boxes;
+    qint64 m_nextZ = 1;
+    double m_scale = 1.0 / 15;
+    qreal m_cachedRatio = 0;
+    QHash<PictureKey, QPixmap> m_pictures;
+    QColor m_backColour = kBackColour;
+    QPixmap m_background;
+
+    // What changed since the last painted frame, in scene coordinates.
+    QRectF m_dirty;
+    // Boxes moved since control last went back to the event loop: a second move of one of them
+    // is the next step of an animation, and the step before it gets a frame of its own.
+    quint64 m_turn = 1;
+    bool m_turnEndPosted = false;
+    bool m_animated = false;
+    QElapsedTimer m_lastFrame;
+
+    int m_grabCard = -1;
+    bool m_stockPressed = false;
+};

@@ -1,0 +1,544 @@
+#include "TestEnv.h"
+
+#include "core/HeadlessBoard.h"
+#include "core/SharedObjects.h"
+#include "core/cCustom.h"
+#include "core/cGames.h"
+#include "core/cPlay.h"
+#include "mainwindow/QtBoard.h"
+
+#include <QApplication>
+#include <QGraphicsItem>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+#include <functional>
+
+namespace {
+
+constexpr BoxKind kKinds[] = {BoxKind::Card, BoxKind::Home,  BoxKind::Right,
+                              BoxKind::Res,  BoxKind::Stock, BoxKind::Waste};
+
+class BoardTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        board = std::make_unique<QtBoard>();
+        board->resize(1200, 800);
+    }
+    void TearDown() override {
+        gPlay->SetBoard(nullptr);
+        board.reset();
+        CoreTest::TearDown();
+    }
+
+    void Show() {
+        board->show();
+        QApplication::processEvents();
+    }
+    // A card box with a face, shown at (left, top) and brought to the front.
+    void PutCard(int id, double left, double top, int face = 1) {
+        board->Load(BoxKind::Card, id);
+        board->SetPicture(BoxKind::Card, id, {BoxPicture::Face, face});
+        board->Move(BoxKind::Card, id, left, top);
+        board->SetVisible(BoxKind::Card, id, true);
+        board->BringToFront(BoxKind::Card, id);
+    }
+    QPoint Pixel(QPointF sceneTwips) const { return board->mapFromScene(sceneTwips); }
+    QPointF Twips(QPoint pixel) const { return board->mapToScene(pixel); }
+    void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent ev(type, QPointF(at), QPointF(board->viewport()->mapToGlobal(at)), button, buttons,
+                       Qt::NoModifier);
+        QApplication::sendEvent(board->viewport(), &ev);
+    }
+    void Press(QPoint at, Qt::MouseButton b = Qt::LeftButton) { Send(QEvent::MouseButtonPress, at, b, b); }
+    void MoveTo(QPoint at, Qt::MouseButtons bs = Qt::LeftButton) {
+        Send(QEvent::MouseMove, at, Qt::NoButton, bs);
+    }
+    void Release(QPoint at, Qt::MouseButton b = Qt::LeftButton) {
+        Send(QEvent::MouseButtonRelease, at, b, {});
+    }
+
+    std::unique_ptr<QtBoard> board;
+};
+
+// ---- the board surface behaves as the headless one ----
+
+void ExpectSameBoxes(const QtBoard& qt, const HeadlessBoard& headless, const char* step) {
+    for (BoxKind kind : kKinds) {
+        ASSERT_EQ(qt.Count(kind), headless.Count(kind)) << step;
+        for (int i = 0; i < qt.Count(kind); ++i) {
+            const HeadlessBoard::Box* want = headless.Find(kind, i);
+            const QGraphicsItem* item = qt.Item(kind, i);
+            ASSERT_TRUE(want && item) << step;
+            SCOPED_TRACE(testing::Message() << step << ", kind " << int(kind) << " box " << i);
+            EXPECT_EQ(qt.Position(kind, i), want->pos);
+            EXPECT_EQ(qt.Size(kind, i), want->size);
+            EXPECT_EQ(qt.Picture(kind, i), want->picture);
+            EXPECT_EQ(item->isVisibleTo(item->parentItem()), want->visible);
+            if (kind == BoxKind::Card) {
+                EXPECT_EQ(item->parentItem(),
+                          want->container >= 0 ? qt.Item(kind, want->container) : nullptr);
+            }
+        }
+    }
+}
+
+TEST_F(BoardTest, OperationsLeaveTheBoxesAsTheHeadlessBoardDoes) {
+    using K = BoxKind;
+    struct Step {
+        const char* what;
+        std::function<void(BoardSurface&)> run;
+    };
+    const Step steps[] = {
+        {"load cards up to 3", [](BoardSurface& b) { b.Load(K::Card, 3); }},
+        {"load an index already there", [](BoardSurface& b) { b.Load(K::Card, 2); }},
+        {"new boxes take the size of element 0",
+         [](BoardSurface& b) {
+             b.SetSize(K::Card, 0, 1065, 2190);
+             b.Load(K::Card, 5);
+             b.SetSize(K::Card, 0, 1065, 1440);
+         }},
+        {"pictures",
+         [](BoardSurface& b) {
+             b.SetPicture(K::Card, 2, {BoxPicture::Face, 14});
+             b.SetPicture(K::Card, 3, {BoxPicture::Back, 7});
+             b.SetPicture(K::Home, 0, {BoxPicture::Marker, 14});
+         }},
+        {"moves to fractional twips",
+         [](BoardSurface& b) {
+             b.Move(K::Card, 1, 100.5, 2200.25);
+             b.Move(K::Card, 2, 1000, 2450);
+             b.Move(K::Stock, 0, 533, 560);
+         }},
+        {"show and hide",
+         [](BoardSurface& b) {
+             b.SetVisible(K::Card, 1, true);
+             b.SetVisible(K::Card, 2, true);
+             b.SetVisible(K::Card, 3, true);
+             b.SetVisible(K::Card, 3, false);
+             b.SetVisible(K::Stock, 0, true);
+         }},
+        {"front",
+         [](BoardSurface& b) {
+             b.BringToFront(K::Card, 2);
+             b.BringToFront(K::Card, 1);
+         }},
+        {"carried card placed in its container",
+         [](BoardSurface& b) {
+             b.SetContainer(2, 1);
+             b.Move(K::Card, 2, 0, 250);
+             b.SetSize(K::Card, 1, 1065, 1690);
+         }},
+        {"the container moves, the carried card keeps its offset",
+         [](BoardSurface& b) { b.Move(K::Card, 1, 500, 600); }},
+        {"carried card back on the board",
+         [](BoardSurface& b) {
+             b.SetContainer(2, -1);
+             b.Move(K::Card, 2, 500, 850);
+             b.SetSize(K::Card, 1, 1065, 1440);
+         }},
+        {"only the last element unloads, never element 0",
+         [](BoardSurface& b) {
+             b.Unload(K::Card, 2);
+             b.Unload(K::Card, 0);
+             b.Unload(K::Home, 0);
+             b.Unload(K::Card, 5);
+         }},
+        {"markers load and unload",
+         [](BoardSurface& b) {
+             b.Load(K::Right, 8);
+             b.Unload(K::Right, 8);
+         }},
+        {"boxes that are not there are left alone",
+         [](BoardSurface& b) {
+             b.Move(K::Card, 99, 1, 1);
+             b.SetPicture(K::Res, 4, {BoxPicture::Face, 1});
+             b.SetVisible(K::Waste, 3, true);
+             b.SetSize(K::Card, -1, 5, 5);
+             b.BringToFront(K::Home, 7);
+             b.SetContainer(99, 1);
+             b.Unload(K::Card, 99);
+         }},
+    };
+    HeadlessBoard headless;
+    for (const Step& step : steps) {
+        step.run(*board);
+        step.run(headless);
+        ExpectSameBoxes(*board, headless, step.what);
+    }
+}
+
+TEST_F(BoardTest, ContainersCarryCardsWithoutMovingThemOnTheScreen) {
+    PutCard(1, 1000, 2000);
+    PutCard(2, 3000, 4000);
+    PutCard(3, 6000, 2000);
+    board->SetContainer(2, 1);
+    EXPECT_EQ(board->Item(BoxKind::Card, 2)->scenePos(), QPointF(3000, 4000));
+    EXPECT_EQ(board->Position(BoxKind::Card, 2), QPointF(2000, 2000)) << "relative to its container";
+
+    board->Move(BoxKind::Card, 2, 0, 250);
+    board->Move(BoxKind::Card, 1, 1500, 2500);
+    EXPECT_EQ(board->Item(BoxKind::Card, 2)->scenePos(), QPointF(1500, 2750));
+
+    board->SetContainer(1, 2);
+    EXPECT_EQ(board->Item(BoxKind::Card, 1)->parentItem(), nullptr)
+        << "a box cannot go inside its own carried card";
+
+    board->SetVisible(BoxKind::Card, 1, false);
+    EXPECT_FALSE(board->Item(BoxKind::Card, 2)->isVisible()) << "hidden with its container";
+    board->SetVisible(BoxKind::Card, 1, true);
+
+    board->SetContainer(2, -1);
+    EXPECT_EQ(board->Position(BoxKind::Card, 2), QPointF(1500, 2750));
+    EXPECT_EQ(board->Item(BoxKind::Card, 2)->parentItem(), nullptr);
+
+    // Unloading a container leaves the card it carries on the board where it was.
+    board->SetContainer(2, 3);
+    board->Move(BoxKind::Card, 2, 0, 250);
+    board->Unload(BoxKind::Card, 3);
+    ASSERT_EQ(board->Count(BoxKind::Card), 3);
+    EXPECT_EQ(board->Item(BoxKind::Card, 2)->parentItem(), nullptr);
+    EXPECT_EQ(board->Position(BoxKind::Card, 2), QPointF(6000, 2250));
+    EXPECT_TRUE(board->Item(BoxKind::Card, 2)->isVisible());
+}
+
+// ---- the scale ----
+
+TEST_F(BoardTest, TheTableFillsTheWindowKeepingItsProportions) {
+    const QSize sizes[] = {{800, 600}, {1600, 1200}, {1920, 1000}, {700, 1300}, {3000, 500}, {3840, 2100}};
+    QSignalSpy resized(board.get(), &QtBoard::Resized);
+    Show();
+    PutCard(1, 0, 0);
+    double cardWidthAt800 = 0;
+    for (QSize size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        resized.clear();
+        board->resize(size);
+        QApplication::processEvents();
+        ASSERT_EQ(board->viewport()->size(), size);
+        EXPECT_GE(resized.count(), 1);
+        // ScreenWidth is the viewport's width in twips, and the table is centred in it.
+        EXPECT_NEAR(board->mapFromScene(QPointF(ScreenWidth, 0)).x(), size.width(), 1);
+        const double left = (ScreenWidth - 11550) / 2.0;
+        const QRect table = board->mapFromScene(QRectF(left, 0, 11550, QtBoard::kTableHeight)).boundingRect();
+        EXPECT_GE(table.left(), 0);
+        EXPECT_LE(table.right(), size.width());
+        EXPECT_LE(table.bottom(), size.height());
+        EXPECT_NEAR(table.left(), size.width() - 1 - table.right(), 1) << "centred";
+        const QRectF tableBox =
+            board->mapFromScene(QRectF(0, 0, QtBoard::kTableWidth, QtBoard::kTableHeight)).boundingRect();
+        EXPECT_TRUE(std::abs(tableBox.width() - size.width()) <= 2 ||
+                    std::abs(tableBox.height() - size.height()) <= 2)
+            << "as large as fits";
+        const QRectF card = board->viewportTransform().mapRect(QRectF(0, 0, 1065, 1440));
+        EXPECT_NEAR(card.width() / card.height(), 1065.0 / 1440.0, 1e-9);
+        if (size == QSize(800, 600)) cardWidthAt800 = card.width();
+        if (size == QSize(1600, 1200)) {
+            EXPECT_NEAR(card.width(), 2 * cardWidthAt800, 1e-9);
+        }
+        EXPECT_EQ(board->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(board->verticalScrollBar()->maximum(), 0);
+    }
+}
+
+TEST_F(BoardTest, PicturesAreRenderedAtTheSizeTheyAreShown) {
+    Show();
+    // Fractional twips put the box between pixels; the picture is still drawn on whole ones.
+    PutCard(1, 2000.3, 1000.7, 40);
+    board->Load(BoxKind::Home, 1);
+    board->SetPicture(BoxKind::Home, 1, {BoxPicture::Marker, 14});
+    QSize seen[2];
+    const QSize windows[] = {{900, 700}, {1800, 1400}};
+    for (int w = 0; w < 2; ++w) {
+        board->resize(windows[w]);
+        QApplication::processEvents();
+        const QRectF shown = board->viewportTransform().mapRect(QRectF(0, 0, 1065, 1440));
+        const QPixmap face = board->ShownPicture(BoxKind::Card, 1);
+        const qreal dpr = board->devicePixelRatioF();
+        EXPECT_NEAR(face.width(), shown.width() * dpr, 1);
+        EXPECT_NEAR(face.height(), shown.height() * dpr, 1);
+        EXPECT_EQ(board->ShownPicture(BoxKind::Home, 1).size(), face.size()) << "markers too";
+        seen[w] = face.size();
+
+        // Drawn one to one: the screen shows the very pixels of the picture.
+        const QImage screen = board->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage picture = face.toImage().convertToFormat(QImage::Format_RGB32);
+        const QPointF shownAt = board->viewportTransform().map(QPointF(2000.3, 1000.7)) * dpr;
+        const QPoint at(qRound(shownAt.x()), qRound(shownAt.y()));
+        int differ = 0;
+        for (int y = picture.height() / 5; y < picture.height() * 4 / 5; ++y)
+            for (int x = picture.width() / 5; x < picture.width() * 4 / 5; ++x)
+                if (screen.pixel(at + QPoint(x, y)) != picture.pixel(x, y)) ++differ;
+        EXPECT_EQ(differ, 0);
+        EXPECT_EQ(QColor(screen.pixel(5, 5)), QtBoard::kBackColour);
+    }
+    EXPECT_NE(seen[0], seen[1]);
+    EXPECT_NEAR(seen[1].width(), seen[0].width() * 2, 2);
+}
+
+// ---- the mouse ----
+
+class BoardMouseTest : public BoardTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        Show();
+        PutCard(1, 1000, 2200);
+        PutCard(2, 1000, 2450); // over the lower part of 1
+        PutCard(3, 5000, 2200);
+        PutCard(4, 5000, 2200);
+        board->SetVisible(BoxKind::Card, 4, false); // hidden on top of 3
+        board->SetPicture(BoxKind::Stock, 0, {BoxPicture::Marker, 15});
+        board->Move(BoxKind::Stock, 0, 533, 560);
+        board->SetVisible(BoxKind::Stock, 0, true);
+        board->SetPicture(BoxKind::Home, 0, {BoxPicture::Marker, 14});
+        board->Move(BoxKind::Home, 0, 8000, 2200);
+        board->SetVisible(BoxKind::Home, 0, true);
+        QApplication::processEvents();
+        downs = std::make_unique<QSignalSpy>(board.get(), &QtBoard::CardMouseDown);
+        moves = std::make_unique<QSignalSpy>(board.get(), &QtBoard::CardMouseMove);
+        ups = std::make_unique<QSignalSpy>(board.get(), &QtBoard::CardMouseUp);
+        doubles = std::make_unique<QSignalSpy>(board.get(), &QtBoard::CardDoubleClick);
+        stock = std::make_unique<QSignalSpy>(board.get(), &QtBoard::StockClick);
+    }
+    void TearDown() override {
+        downs.reset();
+        moves.reset();
+        ups.reset();
+        doubles.reset();
+        stock.reset();
+        BoardTest::TearDown();
+    }
+    std::unique_ptr<QSignalSpy> downs, moves, ups, doubles, stock;
+};
+
+TEST_F(BoardMouseTest, PressGoesToTheTopmostShownBoxWithThePositionInItInTwips) {
+    struct Case {
+        const char* what;
+        QPointF at; // scene twips
+        int card;   // -1: no card event
+        QPointF inBox;
+    } cases[] = {
+        {"uncovered top of card 1", {1300, 2300}, 1, {300, 100}},
+        {"card 2 over card 1", {1500, 2600}, 2, {500, 150}},
+        {"bottom of card 2", {1064, 3880}, 2, {64, 1430}},
+        {"card 3 under a hidden card", {5600, 3000}, 3, {600, 800}},
+        {"an empty place marker", {8500, 3000}, -1, {}},
+        {"the table", {3500, 6000}, -1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        downs->clear();
+        ups->clear();
+        const QPoint pixel = Pixel(c.at);
+        Press(pixel, Qt::RightButton);
+        Release(pixel, Qt::RightButton);
+        if (c.card < 0) {
+            EXPECT_EQ(downs->count(), 0);
+            EXPECT_EQ(ups->count(), 0);
+            continue;
+        }
+        ASSERT_EQ(downs->count(), 1);
+        EXPECT_EQ((*downs)[0][0].toInt(), c.card);
+        EXPECT_EQ((*downs)[0][1].value<Qt::MouseButton>(), Qt::RightButton);
+        const QPointF inBox = (*downs)[0][2].toPointF();
+        const double pixelTwips = 1 / board->Scale();
+        EXPECT_NEAR(inBox.x(), c.inBox.x(), pixelTwips);
+        EXPECT_NEAR(inBox.y(), c.inBox.y(), pixelTwips);
+        // Exactly where the pixel lies in the box.
+        const QPointF exact = Twips(pixel) - board->Item(BoxKind::Card, c.card)->scenePos();
+        EXPECT_NEAR(inBox.x(), exact.x(), 1e-6);
+        EXPECT_NEAR(inBox.y(), exact.y(), 1e-6);
+        ASSERT_EQ(ups->count(), 1);
+        EXPECT_EQ((*ups)[0][0].toInt(), c.card);
+    }
+    EXPECT_EQ(stock->count(), 0);
+}
+
+TEST_F(BoardMouseTest, ThePressedCardKeepsTheMouseUntilTheLastButtonIsUp) {
+    Press(Pixel({1300, 2300}));
+    MoveTo(Pixel({5500, 3000})); // over card 3
+    Press(Pixel({5500, 3000}), Qt::RightButton);
+    Send(QEvent::MouseButtonRelease, Pixel({5500, 3000}), Qt::RightButton, Qt::LeftButton);
+    MoveTo(Pixel({9000, 7000}));
+    Release(Pixel({5500, 3000}));
+    ASSERT_EQ(downs->count(), 2);
+    EXPECT_EQ((*downs)[1][0].toInt(), 1) << "a second button while the first is down";
+    ASSERT_EQ(moves->count(), 2);
+    EXPECT_EQ((*moves)[0][0].toInt(), 1);
+    EXPECT_EQ((*moves)[0][1].value<Qt::MouseButtons>(), Qt::LeftButton);
+    EXPECT_NEAR((*moves)[0][2].toPointF().x(), 4500, 1 / board->Scale()) << "outside the box";
+    EXPECT_EQ((*moves)[1][0].toInt(), 1);
+    ASSERT_EQ(ups->count(), 2);
+    EXPECT_EQ((*ups)[0][0].toInt(), 1);
+    EXPECT_EQ((*ups)[1][0].toInt(), 1);
+    EXPECT_EQ((*ups)[1][1].value<Qt::MouseButton>(), Qt::LeftButton);
+
+    // The grab is over: a move without a press reaches no card, the next press goes where it is.
+    MoveTo(Pixel({1300, 2300}), {});
+    EXPECT_EQ(moves->count(), 2);
+    Press(Pixel({5500, 3000}));
+    Release(Pixel({5500, 3000}));
+    EXPECT_EQ(downs->last()[0].toInt(), 3);
+}
+
+TEST_F(BoardMouseTest, ADraggedCardFollowsThePointer) {
+    // What the engine does with the events: keep the grabbed point of the card under the pointer.
+    QPointF grabbed;
+    QObject::connect(board.get(), &QtBoard::CardMouseDown,
+                     [&](int, Qt::MouseButton, QPointF inBox) { grabbed = inBox; });
+    QObject::connect(board.get(), &QtBoard::CardMouseMove, [&](int id, Qt::MouseButtons, QPointF inBox) {
+        const QPointF at = board->Position(BoxKind::Card, id);
+        board->Move(BoxKind::Card, id, at.x() + inBox.x() - grabbed.x(), at.y() + inBox.y() - grabbed.y());
+    });
+    const QPoint start = Pixel({1500, 2600});
+    Press(start);
+    for (QPoint step : {QPoint(10, 3), QPoint(150, 90), QPoint(400, -120), QPoint(401, -120)}) {
+        MoveTo(start + step);
+        const QPointF under = Twips(start + step) - board->Item(BoxKind::Card, 2)->scenePos();
+        EXPECT_NEAR(under.x(), grabbed.x(), 1e-6);
+        EXPECT_NEAR(under.y(), grabbed.y(), 1e-6);
+    }
+    Release(start + QPoint(401, -120));
+    EXPECT_EQ(ups->count(), 1);
+}
+
+TEST_F(BoardMouseTest, DoubleClickAndTheReleaseAfterIt) {
+    const QPoint at = Pixel({5500, 3000});
+    Press(at);
+    Release(at);
+    Send(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+    Release(at);
+    EXPECT_EQ(downs->count(), 1);
+    ASSERT_EQ(doubles->count(), 1);
+    EXPECT_EQ((*doubles)[0][0].toInt(), 3);
+    ASSERT_EQ(ups->count(), 2);
+    EXPECT_EQ((*ups)[1][0].toInt(), 3);
+}
+
+TEST_F(BoardMouseTest, AClickOnTheStockMarker) {
+    const QPoint onStock = Pixel({1000, 1200});
+    Press(onStock);
+    Release(onStock);
+    EXPECT_EQ(stock->count(), 1);
+    Press(onStock);
+    Release(Pixel({3500, 6000}));
+    EXPECT_EQ(stock->count(), 1) << "released off the stock";
+    Press(Pixel({1300, 2300}));
+    Release(onStock);
+    EXPECT_EQ(stock->count(), 1) << "pressed on a card";
+    // A card lying on the stock takes the press.
+    PutCard(5, 533, 560);
+    Press(onStock);
+    Release(onStock);
+    EXPECT_EQ(stock->count(), 1);
+    EXPECT_EQ(downs->last()[0].toInt(), 5);
+    EXPECT_EQ(downs->count(), 2);
+}
+
+// ---- animation frames ----
+
+TEST_F(BoardTest, EachAnimationStepIsAPaintedFrame) {
+    Show();
+    PutCard(1, 1000, 2200);
+    board->ProcessEvents();
+    struct PaintRecorder : QObject {
+        const QGraphicsItem* card = nullptr;
+        QList<QPointF> painted;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) painted.append(card->pos());
+            return false;
+        }
+    } recorder;
+    recorder.card = board->Item(BoxKind::Card, 1);
+    board->viewport()->installEventFilter(&recorder);
+    // As the engine animates a move of speed 3: three steps, the place, then events run.
+    const QPointF steps[] = {{2000, 2500}, {3000, 2800}, {4000, 3100}};
+    for (QPointF s : steps)
+        board->Move(BoxKind::Card, 1, s.x(), s.y());
+    board->Move(BoxKind::Card, 1, 4000, 3100);
+    board->ProcessEvents();
+    board->viewport()->removeEventFilter(&recorder);
+    QList<QPointF> frames;
+    for (QPointF p : recorder.painted)
+        if (frames.isEmpty() || frames.last() != p) frames.append(p);
+    EXPECT_EQ(frames, QList<QPointF>(std::begin(steps), std::end(steps)));
+}
+
+// ---- the engine on the board ----
+
+class BoardDealTest : public BoardTest {
+protected:
+    void Deal(BoardSurface& surface, qlonglong number) {
+        gPlay->SetBoard(&surface);
+        ASSERT_TRUE(gCustom->Init("Spider"));
+        mStudio::SetupLayout();
+        ASSERT_TRUE(gPlay->Init(QVariant(number)));
+    }
+};
+
+TEST_F(BoardDealTest, CardsLieWhereTheEngineDealtThem) {
+    board->resize(1280, 800);
+    Show();
+    HeadlessBoard headless;
+    Deal(headless, 1);
+    gPlay->SetBoard(board.get());
+    gPlay->ClearAll();
+    Deal(*board, 1);
+    ExpectSameBoxes(*board, headless, "dealt");
+    // The cards placed last, on top of the piles and the stock, lie at the places of the layout.
+    auto expectAtPlace = [&](qint16 cell, qint16 pile) {
+        const qint16 top = gPlay->GetTop(cell, pile);
+        const QGraphicsItem* item = board->Item(BoxKind::Card, gPlay->GetPicID(cell, pile, top));
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->isVisible());
+        EXPECT_EQ(item->scenePos(),
+                  QPointF(gGames->GetCordX(cell, pile, top), gGames->GetCordY(cell, pile, top)))
+            << cell << " " << pile;
+    };
+    for (qint16 p = 0; p < 10; ++p)
+        expectAtPlace(ccHome, p);
+    expectAtPlace(ccStock, 0);
+    // The card dealt last on each pile lies on top: a press there reaches it.
+    QSignalSpy downs(board.get(), &QtBoard::CardMouseDown);
+    for (qint16 p = 0; p < 10; ++p) {
+        const qint16 top = gPlay->GetTopPicID(ccHome, p);
+        const QPointF at = board->Item(BoxKind::Card, top)->scenePos() + QPointF(500, 100);
+        Press(Pixel(at));
+        Release(Pixel(at));
+        ASSERT_EQ(downs.count(), p + 1);
+        EXPECT_EQ(downs.last()[0].toInt(), top) << p;
+    }
+    const QString png = QStringLiteral("/tmp/loomwell-board-dealt.png");
+    EXPECT_TRUE(board->grab().save(png));
+
+    gPlay->ClearAll();
+    EXPECT_EQ(board->Count(BoxKind::Card), 1);
+    EXPECT_FALSE(board->Item(BoxKind::Card, 0)->isVisible());
+}
+
+TEST_F(BoardDealTest, AWiderWindowCentresTheNextLayout) {
+    Show();
+    QSignalSpy resized(board.get(), &QtBoard::Resized);
+    board->resize(1000, 800);
+    QApplication::processEvents();
+    Deal(*board, 7);
+    const double narrowLeft =
+        board->mapFromScene(board->Item(BoxKind::Card, gPlay->GetTopPicID(ccHome, 0))->scenePos()).x();
+    resized.clear();
+    board->resize(2000, 800);
+    QApplication::processEvents();
+    ASSERT_GE(resized.count(), 1);
+    gPlay->ClearAll();
+    Deal(*board, 7);
+    const QRectF first = board->Item(BoxKind::Card, gPlay->GetTopPicID(ccHome, 0))->sceneBoundingRect();
+    const QRectF last = board->Item(BoxKind::Card, gPlay->GetTopPicID(ccHome, 9))->sceneBoundingRect();
+    const double leftGap = board->mapFromScene(first.topLeft()).x();
+    const double rightGap = 2000 - board->mapFromScene(QPointF(last.right(), 0)).x();
+    EXPECT_NEAR(leftGap, rightGap, 3);
+    EXPECT_GT(leftGap, narrowLeft + 400);
+}
+
+} // namespace
