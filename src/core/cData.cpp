@@ -140,6 +140,14 @@ void cData::Refresh_NewGames() {
     for (qint16 i = 1; i <= count; ++i) SetGame(static_cast<qint16>(m_stdGames + i), names[i], true, Two);
 }
 
+void cData::ShowRules(const QString& gName, qint16 iModal) const {
+    if (ShowRulesHook) ShowRulesHook(gName, iModal);
+}
+
+void cData::ShowContents() const {
+    if (ShowContentsHook) ShowContentsHook();
+}
+
 // ---- mGen1 ----
 
 namespace mGen1 {

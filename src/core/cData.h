@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 // What the program knows about itself: names, version, file extensions, help file, the
 // session's start, the per-user folders and the game table (ids 1..StdGames built in,
 // then the created games as the custom games folder lists them; entry 0 stays empty).
@@ -50,6 +52,13 @@ public:
     bool IsOriginal(const QString& mGName) const;
     QString GetDeck(const QString& mGName) const;
     void Refresh_NewGames();
+
+    // The rules window of a game (iModal 1 modal, 0 not) and the help contents. The windows
+    // live outside the game core, which reaches them through these two hooks.
+    void ShowRules(const QString& gName, qint16 iModal) const;
+    void ShowContents() const;
+    std::function<void(const QString&, qint16)> ShowRulesHook;
+    std::function<void()> ShowContentsHook;
 
 private:
     QString MakerFolder() const;

@@ -6,6 +6,7 @@
 #include "core/cEngine.h"
 #include "core/cGames.h"
 #include "core/mRegistry.h"
+#include "customise/mOptions.h"
 #include "platform/BasicRnd.h"
 #include "platform/cFileSystem.h"
 
@@ -89,7 +90,7 @@ double GameNoFromDraw(int n, double r) {
 }
 
 QVariant RandomGameNo() {
-    int n = mRegistry::GetRegInt(RegKeys::Options, RegKeys::RangeIndex, 6);
+    int n = mCustomize::GetRangeIndex();
     QTime now = Clock::Now().time();
     BasicRnd::Randomize(now.msecsSinceStartOfDay() / 1000.0);
     double r = BasicRnd::Rnd();

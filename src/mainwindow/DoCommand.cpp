@@ -11,7 +11,6 @@
 #include "customise/frmPlayers.h"
 #include "customise/mCustomize.h"
 #include "customise/mOptions.h"
-#include "editor/RulesAndHelp.h"
 #include "library/mFile.h"
 #include "mainwindow/frmAbout.h"
 #include "mainwindow/frmMain.h"
@@ -72,9 +71,9 @@ void ToggleToolbar() {
 
 void ShowRulesOrHelp() {
     if (gGamePlay->Game_Running)
-        mRules::ShowRules(gGamePlay->GameName, 0);
+        gData->ShowRules(gGamePlay->GameName, 0);
     else
-        mRules::ShowContents();
+        gData->ShowContents();
 }
 
 void DoCommand(const QString& key) {
@@ -124,8 +123,10 @@ void DoCommand(const QString& key) {
         gEngine->UndoAll(1);
         if (gMainWindow) gMainWindow->tmrForward->start();
     } else if (key == "Toolbar") {
-        frmToolbar dlg(gMainWindow);
-        if (dlg.exec() == QDialog::Accepted && gMainWindow) mToolbar::ApplyToolbar(gMainWindow->Toolbar1());
+        if (!gMainWindow) return;
+        QToolBar* bar = gMainWindow->Toolbar1();
+        frmToolbar dlg(bar, [bar] { mToolbar::ApplyToolbar(bar); }, gMainWindow);
+        dlg.exec();
     } else if (key == "Animation") {
         ShowModal<frmAnimation>();
     } else if (key == "Deck") {
@@ -137,7 +138,7 @@ void DoCommand(const QString& key) {
     } else if (key == "Rules") {
         ShowRulesOrHelp();
     } else if (key == "Contents") {
-        mRules::ShowContents();
+        gData->ShowContents();
     } else if (key == "About") {
         ShowModal<frmAbout>();
     }

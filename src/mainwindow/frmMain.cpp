@@ -16,6 +16,7 @@
 #include "mainwindow/QtBoard.h"
 #include "mainwindow/m_Main.h"
 #include "mainwindow/mMenu.h"
+#include "mainwindow/qMenu.h"
 
 #include <QAction>
 
@@ -40,6 +41,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     m_toolbar = addToolBar(QStringLiteral("Toolbar1"));
     m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
     m_toolbar->setMovable(false);
+    m_menu1 = new qMenu(this);
+    connect(m_menu1, &qMenu::ItemClick, this,
+            [this](qint32, const QString& key, qint32 code, const QString& data) { Menu1_ItemClick(code, key, data); });
     m_board = new QtBoard(this);
     m_board->SetBackColour(QColor(0, 64, 0));
     setCentralWidget(m_board);
@@ -108,6 +112,17 @@ void frmMain::ConnectSession() {
                              UserMessages::Icon::Information);
         gGamePlay->ClearArea();
     });
+}
+
+void frmMain::Menu1_ItemClick(qint32 code, const QString& key, const QString& data) {
+    switch (code) {
+    case 202: gGamePlay->PlayString(data); break;
+    case 200:
+    case 201: gGamePlay->PlayFile(data, true); break;
+    case 300: gGamePlay->PlayPendFile(key); break;
+    case 400: gGamePlay->PlayFavFile(key); break;
+    default: break; // folders and "None" placeholders
+    }
 }
 
 void frmMain::Form_Load(const QString& commandLine) {

@@ -4,6 +4,7 @@
 #include <QPointF>
 
 class QtBoard;
+class qMenu;
 class QTimer;
 class QToolBar;
 
@@ -16,6 +17,10 @@ public:
 
     QtBoard* Board() const { return m_board; }
     QToolBar* Toolbar1() const { return m_toolbar; }
+    // The menu-icon control: icons and the items other parts add at run time.
+    qMenu* Menu1() const { return m_menu1; }
+    // Routes a dynamic menu item by its code (recent lists, pending files, favorites).
+    void Menu1_ItemClick(qint32 code, const QString& key, const QString& data);
 
     QTimer* tmrGame = nullptr;
     QTimer* tmrTime = nullptr;
@@ -53,6 +58,7 @@ private:
 
     QtBoard* m_board = nullptr;
     QToolBar* m_toolbar = nullptr;
+    qMenu* m_menu1 = nullptr;
     bool m_closing = false;
 };
 

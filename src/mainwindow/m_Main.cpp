@@ -12,6 +12,8 @@
 #include "customise/frmPlayers.h"
 #include "customise/mOptions.h"
 #include "customise/mPlayers.h"
+#include "editor/RulesAndHelp.h"
+#include "mainwindow/AppIcon.h"
 #include "mainwindow/GuiMessages.h"
 #include "mainwindow/frmMain.h"
 #include "mainwindow/MenuIcons.h"
@@ -35,6 +37,8 @@ void InitApplication() {
     frmPlayers::SetLoadSound([] { gSound->Players(); });
     if (!gMainWindow) return;
     mMenu::SetupMenus(gMainWindow);
+    gMainWindow->Menu1()->SetImageList(mMenu::MenuImageList());
+    gMainWindow->Menu1()->AttachForm(gMainWindow);
     mToolbar::BuildToolbar(
         gMainWindow->Toolbar1(), [](const QString& key) { DoCommand(key); },
         [](const QString& key) { return mMenu::MenuIcon(key); });
@@ -60,6 +64,10 @@ int Main(int argc, char** argv) {
     CreateSharedObjects();
     mStudio::InitEdition();
     InstallGuiMessages();
+    QApplication::setWindowIcon(AppIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("loomwell"));
+    gData->ShowRulesHook = [](const QString& name, qint16 modal) { mRules::ShowRules(name, modal, gMainWindow); };
+    gData->ShowContentsHook = [] { mRules::ShowContents(); };
 
     // The whole rest of the command line is the path of one saved game.
     QStringList args = QCoreApplication::arguments();
