@@ -20,6 +20,7 @@
 #include "mainwindow/frmSplash.h"
 #include "mainwindow/mMenu.h"
 #include "mainwindow/mToolbar.h"
+#include "mainwindow/qMenu.h"
 #include "platform/QuitSignals.h"
 
 #include <QApplication>

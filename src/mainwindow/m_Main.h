@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // Start-up and shut-down of the program.
 namespace m_Main {
 

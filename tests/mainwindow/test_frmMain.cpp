@@ -38,8 +38,15 @@ protected:
 
 TEST_F(MainWindowTest, CommandStateFollowsTheGame) {
     mMenu::UpdateMenus();
-    for (auto [menu, index] : {std::pair{"mFile", 3}, {"mFile", 8}, {"mGame", 9}, {"mFile", 10}, {"mGame", 1},
-                               {"mGame", 2}, {"mReplay", 1}, {"mReplay", 2}, {"mReplay", 4}})
+    for (auto [menu, index] : {std::pair{"mFile", 3},
+                               {"mFile", 8},
+                               {"mGame", 9},
+                               {"mFile", 10},
+                               {"mGame", 1},
+                               {"mGame", 2},
+                               {"mReplay", 1},
+                               {"mReplay", 2},
+                               {"mReplay", 4}})
         EXPECT_FALSE(Enabled(menu, index)) << menu << index << " with no game";
     ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(5))));
     mMenu::UpdateMenus();
@@ -70,25 +77,27 @@ TEST_F(MainWindowTest, APressOnTheStockDealsARowAndUndoTakesItBack) {
 }
 
 TEST_F(MainWindowTest, DraggingACardWithTheBoardEvents) {
-    ASSERT_TRUE(gGamePlay->PlayNumber("Scarab", QVariant(qlonglong(1))));
-    // Find a legal drop between two tableau tops.
-    for (qint16 s = 0; s < 10; ++s)
-        for (qint16 d = 0; d < 10; ++d) {
-            const qint16 card = gPlay->GetTopPicID(ccHome, s), onto = gPlay->GetTopPicID(ccHome, d);
-            if (s == d || gPlay->Num(onto) != gPlay->Num(card) + 1) continue;
-            window->PicCD_MouseDown(card, QPointF(500, 200));
-            ASSERT_TRUE(DragOK);
-            const QPointF from = window->Board()->Position(BoxKind::Card, card);
-            const QPointF target(gGames->GetCordX(ccHome, d, gPlay->Pos(onto) + 1),
-                                 gGames->GetCordY(ccHome, d, gPlay->Pos(onto) + 1));
-            window->PicCD_MouseMove(card, QPointF(500, 200) + (target - from));
-            window->PicCD_MouseUp(card);
-            EXPECT_FALSE(DragOK);
-            EXPECT_EQ(gPlay->Pile(card), d);
-            EXPECT_EQ(gEngine->GetTransTop(), 1);
-            return;
-        }
-    GTEST_SKIP() << "no legal drop in this deal";
+    // Find a deal with a legal drop between two tableau tops.
+    for (qlonglong no = 1; no < 50; ++no) {
+        ASSERT_TRUE(gGamePlay->PlayNumber("Scarab", QVariant(no)));
+        for (qint16 s = 0; s < 10; ++s)
+            for (qint16 d = 0; d < 10; ++d) {
+                const qint16 card = gPlay->GetTopPicID(ccHome, s), onto = gPlay->GetTopPicID(ccHome, d);
+                if (s == d || gPlay->Num(onto) != gPlay->Num(card) + 1) continue;
+                window->PicCD_MouseDown(card, QPointF(500, 200));
+                ASSERT_TRUE(DragOK);
+                const QPointF from = window->Board()->Position(BoxKind::Card, card);
+                const QPointF target(gGames->GetCordX(ccHome, d, gPlay->Pos(onto) + 1),
+                                     gGames->GetCordY(ccHome, d, gPlay->Pos(onto) + 1));
+                window->PicCD_MouseMove(card, QPointF(500, 200) + (target - from));
+                window->PicCD_MouseUp(card);
+                EXPECT_FALSE(DragOK);
+                EXPECT_EQ(gPlay->Pile(card), d);
+                EXPECT_EQ(gEngine->GetTransTop(), 1);
+                return;
+            }
+    }
+    FAIL() << "no legal drop found";
 }
 
 TEST_F(MainWindowTest, CommandsDuringAMoveAreHeldUntilItEnds) {
