@@ -5,10 +5,7 @@
 #include "core/cPlay.h"
 #include "core/mStudio.h"
 
-#include <benchmark/benchmark.h>
-
-#include <QGuiApplication>
-#include <QTemporaryDir>
+#include "BenchMain.h"
 
 // A shuffle and the whole deal (104 cards to the stock, 44 to the tableau) on a board without
 // a window, as a game start does it.
@@ -26,17 +23,4 @@ static void BM_ShuffleAndDeal(benchmark::State& state) {
 }
 BENCHMARK(BM_ShuffleAndDeal)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
-    QGuiApplication app(argc, argv);
-    CreateSharedObjects();
-    mStudio::InitEdition();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    ReleaseSharedObjects();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }

@@ -9,10 +9,7 @@
 #include "core/cPlay.h"
 #include "core/mStudio.h"
 
-#include <benchmark/benchmark.h>
-
-#include <QGuiApplication>
-#include <QTemporaryDir>
+#include "BenchMain.h"
 
 namespace {
 // Deals a game and plays random legal moves until the list holds at least 1,000 records.
@@ -58,17 +55,4 @@ static void BM_UndoAll(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoAll)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
-    QGuiApplication app(argc, argv);
-    CreateSharedObjects();
-    mStudio::InitEdition();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    ReleaseSharedObjects();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }

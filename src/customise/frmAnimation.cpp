@@ -1,3 +1,4 @@
+#include "customise/DialogButtons.h"
 #include "customise/frmAnimation.h"
 
 #include <QGroupBox>
@@ -34,16 +35,7 @@ frmAnimation::frmAnimation(QWidget* owner)
         m_slider[n - 1] = slider;
     }
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    layout->addLayout(buttons);
+    AddOkCancel(this, layout, cmdOK, cmdCancel);
 
     m_logic.Load();
     for (int n = 1; n <= frmAnimationLogic::kSliders; ++n) {

@@ -1,3 +1,4 @@
+#include "customise/DialogButtons.h"
 #include "customise/frmCardDeck.h"
 
 #include "core/SharedObjects.h"
@@ -38,16 +39,7 @@ frmCardDeck::frmCardDeck(QWidget* owner)
     frameLayout->addWidget(PicDeck, 0, Qt::AlignTop);
     layout->addWidget(frame);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    layout->addLayout(buttons);
+    AddOkCancel(this, layout, cmdOK, cmdCancel);
 
     m_logic.Load();
     const QIcon groupIcon = style()->standardIcon(QStyle::SP_DirIcon);

@@ -86,18 +86,6 @@ void CentreOnScreen(QWidget* w) {
         w->move(screen->availableGeometry().center() - w->rect().center());
 }
 
-// The small picture of a player entry.
-QIcon PlayerIcon() {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(50, 90, 160));
-    p.drawEllipse(QRectF(5, 1, 6, 6));
-    p.drawRoundedRect(QRectF(2, 8, 12, 7), 3, 3);
-    return QIcon(pm);
-}
 } // namespace
 
 // ---- dlGInput ----
@@ -238,7 +226,7 @@ void frmPlayers::LoadPlayers() {
     m_logic.LoadPlayers();
     m_loading = true;
     lvPlayer->clear();
-    QIcon icon = PlayerIcon();
+    QIcon icon = mCustomize::PlayerIcon();
     for (const QString& name : m_logic.Names())
         lvPlayer->addItem(new QListWidgetItem(icon, name));
     lvPlayer->setCurrentRow(m_logic.Selected());

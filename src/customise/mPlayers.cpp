@@ -9,6 +9,8 @@
 #include "platform/cFileSystem.h"
 #include "platform/cRegistry.h"
 
+#include <QPainter>
+#include <QPixmap>
 #include <QFileInfo>
 
 using UserMessages::Buttons;
@@ -16,6 +18,19 @@ using UserMessages::Icon;
 using UserMessages::MsgBox;
 
 namespace mCustomize {
+
+QIcon PlayerIcon() {
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(50, 90, 160));
+    p.drawEllipse(QRectF(5, 1, 6, 6));
+    p.drawRoundedRect(QRectF(2, 8, 12, 7), 3, 3);
+    return QIcon(pm);
+}
+
 namespace {
 const QString kFirstPlayer = QStringLiteral("Player1");
 

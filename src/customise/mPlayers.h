@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
 #include <QStringList>
 
@@ -7,6 +8,10 @@
 // names unique (case-sensitive), and the current player, whose name goes into every score
 // line. A player's name is also part of the file name of the player's score log.
 namespace mCustomize {
+
+// The small picture beside a player in the lists.
+QIcon PlayerIcon();
+
 
 inline constexpr qint16 kMaxPlayers = 20;
 inline constexpr int kMaxPlayerNameLength = 25;

@@ -112,18 +112,6 @@ namespace {
 constexpr Qt::WindowFlags kFixedDialog = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
 
-// The small picture beside each player.
-QIcon PlayerIcon() {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(50, 90, 160));
-    p.drawEllipse(QRectF(5, 1, 6, 6));
-    p.drawRoundedRect(QRectF(2, 8, 12, 7), 3, 3);
-    return QIcon(pm);
-}
 
 } // namespace
 
@@ -184,7 +172,7 @@ frmChoose::frmChoose(QWidget* parent) : QDialog(parent) {
     for (const QString& name : m_logic.Games())
         imcGames->addItem(gameIcon, name);
     imcGames->setCurrentIndex(m_logic.GameIndex());
-    QIcon playerIcon = PlayerIcon();
+    QIcon playerIcon = mCustomize::PlayerIcon();
     for (const QString& name : m_logic.Players())
         imcPlayer->addItem(playerIcon, name);
     imcPlayer->setCurrentIndex(m_logic.PlayerIndex());
