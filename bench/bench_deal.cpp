@@ -23,4 +23,6 @@ static void BM_ShuffleAndDeal(benchmark::State& state) {
 }
 BENCHMARK(BM_ShuffleAndDeal)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    return RunBenchmarks(argc, argv);
+}

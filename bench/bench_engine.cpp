@@ -55,4 +55,6 @@ static void BM_UndoAll(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoAll)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    return RunBenchmarks(argc, argv);
+}

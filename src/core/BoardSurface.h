@@ -35,7 +35,8 @@ public:
     virtual QSizeF Size(BoxKind kind, int index) const = 0;
     virtual void BringToFront(BoxKind kind, int index) = 0;
     virtual void SetVisible(BoxKind kind, int index, bool visible) = 0;
-    // A carried card moves with the card it is put in (position relative to it); -1 puts it back on the board.
+    // A carried card moves with the card it is put in (position relative to it); -1 puts it back on the
+    // board.
     virtual void SetContainer(int card, int parentCard) = 0;
     virtual void ToolbarToFront() = 0;
 

@@ -38,8 +38,9 @@ std::optional<GameHeader> Parse(TextForm::ListReader& in, QString* error) {
     auto name = in.Text();
     auto no = in.Var();
     auto time = in.Int32();
-    qint16* fields[] = {&h.Moves, &h.Score, &h.Percentage, &h.GOrder, &h.GBase,  &h.GCards, &h.HOrder, &h.HSpace,
-                        &h.HPiles, &h.HAK, &h.HMulti,     &h.RPiles, &h.RCards, &h.MOrder, &h.Suits};
+    qint16* fields[] = {&h.Moves,  &h.Score,  &h.Percentage, &h.GOrder, &h.GBase,
+                        &h.GCards, &h.HOrder, &h.HSpace,     &h.HPiles, &h.HAK,
+                        &h.HMulti, &h.RPiles, &h.RCards,     &h.MOrder, &h.Suits};
     for (qint16* f : fields) {
         auto v = in.Int16();
         if (!v) break;
@@ -49,7 +50,8 @@ std::optional<GameHeader> Parse(TextForm::ListReader& in, QString* error) {
     h.GameName = *name;
     h.GameNo = *no;
     h.Time = *time;
-    if (!FileNames::IsSafeFileName(h.GameName)) return fail(QStringLiteral("The game name in the file is not valid."));
+    if (!FileNames::IsSafeFileName(h.GameName))
+        return fail(QStringLiteral("The game name in the file is not valid."));
     if (!IsGameNumber(h.GameNo)) return fail(QStringLiteral("The game number in the file is not valid."));
     if (h.Time < 0 || h.Moves < 0 || h.Percentage < 0 || h.Percentage > 100 ||
         !RuleValuesInRange(h.HPiles, h.HOrder, h.HSpace, h.HAK, h.HMulti, h.MOrder, h.Suits))

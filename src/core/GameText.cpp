@@ -2,7 +2,9 @@
 
 namespace GameText {
 
-QString Make(const QString& gameName, const QString& gameNoText) { return gameName + " - " + gameNoText; }
+QString Make(const QString& gameName, const QString& gameNoText) {
+    return gameName + " - " + gameNoText;
+}
 
 Parts Split(const QString& text) {
     qsizetype at = text.lastIndexOf(QLatin1String(" - "));

@@ -3,7 +3,8 @@
 #include <functional>
 
 HeadlessBoard::HeadlessBoard() {
-    for (BoxKind k : {BoxKind::Card, BoxKind::Home, BoxKind::Right, BoxKind::Res, BoxKind::Stock, BoxKind::Waste})
+    for (BoxKind k :
+         {BoxKind::Card, BoxKind::Home, BoxKind::Right, BoxKind::Res, BoxKind::Stock, BoxKind::Waste})
         m_boxes[k].append(Box{});
 }
 
@@ -32,7 +33,9 @@ void HeadlessBoard::Unload(BoxKind kind, int index) {
     if (index > 0 && index == list.size() - 1) list.removeLast();
 }
 
-int HeadlessBoard::Count(BoxKind kind) const { return int(m_boxes.value(kind).size()); }
+int HeadlessBoard::Count(BoxKind kind) const {
+    return int(m_boxes.value(kind).size());
+}
 
 void HeadlessBoard::SetPicture(BoxKind kind, int index, const BoxPicture& picture) {
     if (Box* b = Get(kind, index)) b->picture = picture;

@@ -15,10 +15,10 @@ inline constexpr char LIST0[] = "LIST0";       // custom background pictures
 inline constexpr char Sounds[] = "Sounds";     // one text per sound event tag
 inline constexpr char Toolbar[] = "Toolbar";   // one integer per button key
 inline constexpr char Tools[] = "Tools";
-inline constexpr char Select[] = "Select";     // MainKey and one text per category key
+inline constexpr char Select[] = "Select"; // MainKey and one text per category key
 inline constexpr char BackGround[] = "BackGround";
 inline constexpr char Animation[] = "Animation";
-inline constexpr char Players[] = "Players";   // slots "1".."20" and CurPlayer
+inline constexpr char Players[] = "Players"; // slots "1".."20" and CurPlayer
 inline constexpr char Options[] = "Options";
 
 // General

@@ -37,14 +37,18 @@ std::optional<SavedGame> Read(const QString& path, QString* error) {
     if (!header) return fail(why);
     game.Header = *header;
     while (!in.Eof()) {
-        if (game.Records.size() >= cEngine::kMaxTrans) return fail(QStringLiteral("The file holds too many moves."));
+        if (game.Records.size() >= cEngine::kMaxTrans)
+            return fail(QStringLiteral("The file holds too many moves."));
         TransRec r;
         qint16* fields[] = {&r.PicID, &r.SCell, &r.SPile, &r.SPos, &r.DCell, &r.DPile, &r.DPos, &r.mCards};
-        for (qint16* f : fields) *f = in.Int16().value_or(0);
+        for (qint16* f : fields)
+            *f = in.Int16().value_or(0);
         r.tMod = in.Int32().value_or(0);
         r.Multi = in.Int16().value_or(0);
-        if (in.Failed()) return fail(QStringLiteral("Move %1 of the file cannot be read.").arg(game.Records.size() + 1));
-        if (!RecordInRange(r)) return fail(QStringLiteral("Move %1 of the file is not valid.").arg(game.Records.size() + 1));
+        if (in.Failed())
+            return fail(QStringLiteral("Move %1 of the file cannot be read.").arg(game.Records.size() + 1));
+        if (!RecordInRange(r))
+            return fail(QStringLiteral("Move %1 of the file is not valid.").arg(game.Records.size() + 1));
         game.Records.append(r);
     }
     return game;
@@ -59,13 +63,15 @@ QString Text() {
     out += no.typeId() == QMetaType::QString ? PrintLine().Text(Bare(no.toString())).Finish()
                                              : PrintLine().Var(no).Finish();
     out += PrintLine().Int(gGamePlay->Time()).Finish();
-    for (qint16 v : {gGamePlay->Moves(), gGamePlay->Score(), gGamePlay->Percentage(), d.GOrder, d.GBase, d.GCards,
-                     d.HOrder, d.HSpace, d.HPiles, d.HAK, d.HMulti, d.RPiles, d.RCards, d.MOrder, d.Suits})
+    for (qint16 v :
+         {gGamePlay->Moves(), gGamePlay->Score(), gGamePlay->Percentage(), d.GOrder, d.GBase, d.GCards,
+          d.HOrder, d.HSpace, d.HPiles, d.HAK, d.HMulti, d.RPiles, d.RCards, d.MOrder, d.Suits})
         out += PrintLine().Int(v).Finish();
     for (qint16 id = 1; id <= gEngine->GetTransID(); ++id) {
         TransRec r = gEngine->Record(id);
         PrintLine line;
-        for (qint16 v : {r.PicID, r.SCell, r.SPile, r.SPos, r.DCell, r.DPile, r.DPos, r.mCards}) line.Int(v, Sep::Comma);
+        for (qint16 v : {r.PicID, r.SCell, r.SPile, r.SPos, r.DCell, r.DPile, r.DPos, r.mCards})
+            line.Int(v, Sep::Comma);
         line.Int(r.tMod, Sep::Comma).Int(r.Multi);
         out += line.Finish();
     }

@@ -19,8 +19,14 @@ QVariant NumberVariant(double v) {
 
 bool IsNumberVariant(const QVariant& v) {
     switch (v.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Double: case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float:
         return true;
     default:
         return false;
@@ -36,7 +42,8 @@ QString PrintNumber(double value) {
 QString PrintDate(const QDateTime& value) {
     QLocale loc = QLocale::system();
     QString timeForm = loc.timeFormat(QLocale::ShortFormat);
-    if (!timeForm.contains(QLatin1String("ss"))) timeForm.replace(QLatin1String("mm"), QLatin1String("mm:ss"));
+    if (!timeForm.contains(QLatin1String("ss")))
+        timeForm.replace(QLatin1String("mm"), QLatin1String("mm:ss"));
     return DateText::ShortDate(value.date()) + ' ' + loc.toString(value.time(), timeForm);
 }
 
@@ -61,9 +68,13 @@ PrintLine& PrintLine::Put(const QString& shown, Sep after) {
     return *this;
 }
 
-PrintLine& PrintLine::Text(const QString& text, Sep after) { return Put(text, after); }
+PrintLine& PrintLine::Text(const QString& text, Sep after) {
+    return Put(text, after);
+}
 
-PrintLine& PrintLine::Int(qint64 value, Sep after) { return Put(PrintNumber(static_cast<double>(value)), after); }
+PrintLine& PrintLine::Int(qint64 value, Sep after) {
+    return Put(PrintNumber(static_cast<double>(value)), after);
+}
 
 PrintLine& PrintLine::Var(const QVariant& value, Sep after) {
     if (IsNumberVariant(value)) return Put(PrintNumber(value.toDouble()), after);
@@ -71,7 +82,9 @@ PrintLine& PrintLine::Var(const QVariant& value, Sep after) {
     return Put(value.toString(), after);
 }
 
-PrintLine& PrintLine::Date(const QDateTime& value, Sep after) { return Put(PrintDate(value), after); }
+PrintLine& PrintLine::Date(const QDateTime& value, Sep after) {
+    return Put(PrintDate(value), after);
+}
 
 PrintLine& PrintLine::Comma() {
     // Columns count from 1; the next zone starts at the first zone column after the current one.
@@ -90,9 +103,13 @@ ListLine& ListLine::Put(const QString& item) {
     return *this;
 }
 
-ListLine& ListLine::Text(const QString& text) { return Put('"' + text + '"'); }
+ListLine& ListLine::Text(const QString& text) {
+    return Put('"' + text + '"');
+}
 
-ListLine& ListLine::Int(qint64 value) { return Put(QString::number(value)); }
+ListLine& ListLine::Int(qint64 value) {
+    return Put(QString::number(value));
+}
 
 ListLine& ListLine::Var(const QVariant& value) {
     if (IsNumberVariant(value)) return Put(NumberText(value.toDouble()));
@@ -100,7 +117,9 @@ ListLine& ListLine::Var(const QVariant& value) {
     return Text(value.toString());
 }
 
-ListLine& ListLine::Date(const QDateTime& value) { return Put(ListDate(value)); }
+ListLine& ListLine::Date(const QDateTime& value) {
+    return Put(ListDate(value));
+}
 
 // ---- list-form reading ----
 
@@ -113,7 +132,8 @@ bool ListReader::Eof() const {
 }
 
 void ListReader::SkipBlanks() {
-    while (m_pos < m_text.size() && (m_text[m_pos] == ' ' || m_text[m_pos] == '\t')) ++m_pos;
+    while (m_pos < m_text.size() && (m_text[m_pos] == ' ' || m_text[m_pos] == '\t'))
+        ++m_pos;
 }
 
 bool ListReader::AtLineEnd() const {
@@ -134,17 +154,20 @@ std::optional<ListReader::Field> ListReader::ReadField(bool numeric) {
     if (m_text[m_pos] == '"') {
         f.quoted = true;
         ++m_pos;
-        while (m_pos < m_text.size() && m_text[m_pos] != '"' && !AtLineEnd()) f.text += m_text[m_pos++];
+        while (m_pos < m_text.size() && m_text[m_pos] != '"' && !AtLineEnd())
+            f.text += m_text[m_pos++];
         if (m_pos < m_text.size() && m_text[m_pos] == '"') ++m_pos;
         // What follows the closing quote up to the separator is passed over.
-        while (m_pos < m_text.size() && m_text[m_pos] != ',' && !AtLineEnd()) ++m_pos;
+        while (m_pos < m_text.size() && m_text[m_pos] != ',' && !AtLineEnd())
+            ++m_pos;
     } else {
         while (m_pos < m_text.size() && m_text[m_pos] != ',' && !AtLineEnd()) {
             if (numeric && (m_text[m_pos] == ' ' || m_text[m_pos] == '\t')) break;
             f.text += m_text[m_pos++];
         }
         if (numeric) SkipBlanks();
-        while (!f.text.isEmpty() && (f.text.back() == ' ' || f.text.back() == '\t')) f.text.chop(1);
+        while (!f.text.isEmpty() && (f.text.back() == ' ' || f.text.back() == '\t'))
+            f.text.chop(1);
     }
     if (m_pos < m_text.size() && m_text[m_pos] == ',')
         ++m_pos;

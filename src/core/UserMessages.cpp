@@ -18,12 +18,17 @@ Answer MsgBox(const QString& text, Buttons buttons, Icon icon, const QString& ti
     if (CurrentHandler()) return CurrentHandler()(text, buttons, icon, shownTitle);
     std::fprintf(stderr, "%s: %s\n", qPrintable(shownTitle), qPrintable(text));
     switch (buttons) {
-    case Buttons::Ok: return Answer::Ok;
-    case Buttons::OkCancel: return Answer::Cancel;
-    default: return Answer::No;
+    case Buttons::Ok:
+        return Answer::Ok;
+    case Buttons::OkCancel:
+        return Answer::Cancel;
+    default:
+        return Answer::No;
     }
 }
 
-void SetHandler(Handler handler) { CurrentHandler() = std::move(handler); }
+void SetHandler(Handler handler) {
+    CurrentHandler() = std::move(handler);
+}
 
 } // namespace UserMessages

@@ -36,13 +36,16 @@ bool cCustom::LoadStudioFile(const QString& gName) {
     TextForm::ListReader in(content);
     auto name = in.Text();
     qint16 v[7] = {};
-    for (qint16& x : v) x = in.Int16().value_or(0);
+    for (qint16& x : v)
+        x = in.Int16().value_or(0);
     qint16 g[3] = {GOrder, GBase, GCards};
     qint16 r[2] = {RPiles, RCards};
     if (gData->GameCode() != 2)
-        for (qint16& x : g) x = in.Int16().value_or(0);
+        for (qint16& x : g)
+            x = in.Int16().value_or(0);
     if (gData->GameCode() == 0)
-        for (qint16& x : r) x = in.Int16().value_or(0);
+        for (qint16& x : r)
+            x = in.Int16().value_or(0);
     // A damaged file leaves the definition as it was: the name must make a file name again
     // and the values must lay out a table.
     if (in.Failed() || !name || !FileNames::IsSafeFileName(*name) ||
@@ -91,14 +94,16 @@ bool cCustom::SaveStudioGame(const QString& gameName, bool mAdd, bool mGameEdit)
     }
     QString content = TextForm::ListLine().Text(gameName).Finish();
     TextForm::ListLine rules;
-    for (qint16 x : {HPiles, HOrder, HSpace, HAK, HMulti, Suits, MOrder}) rules.Int(x);
+    for (qint16 x : {HPiles, HOrder, HSpace, HAK, HMulti, Suits, MOrder})
+        rules.Int(x);
     content += rules.Finish();
     if (gData->GameCode() != 2) content += TextForm::ListLine().Int(GOrder).Int(GBase).Int(GCards).Finish();
     if (gData->GameCode() == 0) content += TextForm::ListLine().Int(RPiles).Int(RCards).Finish();
 
     QString error;
     if (!TextFile::Write(path, content, &error)) {
-        MsgBox(QStringLiteral("Could not save the game \"%1\": %2").arg(gameName, error), Buttons::Ok, Icon::Critical);
+        MsgBox(QStringLiteral("Could not save the game \"%1\": %2").arg(gameName, error), Buttons::Ok,
+               Icon::Critical);
         return false;
     }
     MsgBox(QLatin1String("Successfully Saved Game : ") + gameName, Buttons::Ok, Icon::Information);
@@ -157,8 +162,10 @@ struct StdGame {
     qint16 mOrder;
 };
 constexpr StdGame kStdGames[] = {
-    {"Spider", 2, 0}, {"Spider Single Suit", 0, 0}, {"Spider Two Suit", 1, 0}, {"Scarab", 2, 4},
-    {"Plaza", 2, 1},  {"Coral", 2, 2},              {"Spider Plus", 2, 3},
+    {"Spider", 2, 0},          {"Spider Single Suit", 0, 0},
+    {"Spider Two Suit", 1, 0}, {"Scarab", 2, 4},
+    {"Plaza", 2, 1},           {"Coral", 2, 2},
+    {"Spider Plus", 2, 3},
 };
 } // namespace
 
@@ -166,7 +173,8 @@ void InitEdition() {
     gData->InitCD(QStringLiteral("Loomwell"), QStringLiteral("6.0"), 7, QStringLiteral("loomwell.chm"),
                   QStringLiteral("lw"));
     qint16 id = 1;
-    for (const StdGame& g : kStdGames) gData->SetGame(id++, QLatin1String(g.name), false, cData::Two);
+    for (const StdGame& g : kStdGames)
+        gData->SetGame(id++, QLatin1String(g.name), false, cData::Two);
     gData->Refresh_NewGames();
 }
 

@@ -26,8 +26,8 @@ QString Level(const QString& parent, const QString& name) {
 }
 } // namespace
 
-void cData::InitCD(const QString& cProdName, const QString& cVersion, qint16 cStdGames, const QString& cHelpFile,
-                   const QString& cExt) {
+void cData::InitCD(const QString& cProdName, const QString& cVersion, qint16 cStdGames,
+                   const QString& cHelpFile, const QString& cExt) {
     m_prodName = cProdName + ' ' + cVersion;
     m_prodNameX = cProdName;
     m_version = cVersion;
@@ -69,11 +69,21 @@ QString cData::MakerFolder() const {
     return Level(base, QStringLiteral("Quenmoor Technologies"));
 }
 
-QString cData::AppDir() const { return Level(MakerFolder(), m_prodName); }
-QString cData::FavFolder() const { return Level(AppDir(), QStringLiteral("Favorites")); }
-QString cData::GamesFolder() const { return Level(AppDir(), QStringLiteral("Custom Games")); }
-QString cData::SchemeFolder() const { return Level(AppDir(), QStringLiteral("Color Schemes")); }
-QString cData::PendingFolder() const { return Level(AppDir(), QStringLiteral("Pending List")); }
+QString cData::AppDir() const {
+    return Level(MakerFolder(), m_prodName);
+}
+QString cData::FavFolder() const {
+    return Level(AppDir(), QStringLiteral("Favorites"));
+}
+QString cData::GamesFolder() const {
+    return Level(AppDir(), QStringLiteral("Custom Games"));
+}
+QString cData::SchemeFolder() const {
+    return Level(AppDir(), QStringLiteral("Color Schemes"));
+}
+QString cData::PendingFolder() const {
+    return Level(AppDir(), QStringLiteral("Pending List"));
+}
 
 QString cData::UserGamesFolder() const {
     QString base = mGen1::DocumentsFolder();
@@ -81,9 +91,15 @@ QString cData::UserGamesFolder() const {
     return Level(Level(base, QStringLiteral("My Games")), m_prodName);
 }
 
-QString cData::SavedFolder() const { return UserGamesFolder(); }
-QString cData::AutoSaveFolder() const { return Level(UserGamesFolder(), QStringLiteral("AutoSave Files")); }
-QString cData::ProgramFolder() const { return QCoreApplication::applicationDirPath(); }
+QString cData::SavedFolder() const {
+    return UserGamesFolder();
+}
+QString cData::AutoSaveFolder() const {
+    return Level(UserGamesFolder(), QStringLiteral("AutoSave Files"));
+}
+QString cData::ProgramFolder() const {
+    return QCoreApplication::applicationDirPath();
+}
 
 QString cData::DefaultSchemeFile() const {
     return cFileSystem::BuildPath(SchemeFolder(), QStringLiteral("Default Color Scheme"));
@@ -95,14 +111,21 @@ QString cData::DefaultCustImageFile() const {
     return path;
 }
 
-QString cData::UnFinFile() const { return cFileSystem::BuildPath(AppDir(), QLatin1String("Unfin") + IncExt()); }
+QString cData::UnFinFile() const {
+    return cFileSystem::BuildPath(AppDir(), QLatin1String("Unfin") + IncExt());
+}
 
 void cData::CreateDefaultSchemeFile() const {
     QString path = DefaultSchemeFile();
     if (cFileSystem::FileExists(path)) return;
     using TextForm::Sep;
     TextForm::PrintLine line;
-    line.Int(0, Sep::Comma).Int(128, Sep::Comma).Int(0, Sep::Comma).Int(128, Sep::Comma).Int(0, Sep::Comma).Int(0);
+    line.Int(0, Sep::Comma)
+        .Int(128, Sep::Comma)
+        .Int(0, Sep::Comma)
+        .Int(128, Sep::Comma)
+        .Int(0, Sep::Comma)
+        .Int(0);
     TextFile::Write(path, line.Finish());
 }
 
@@ -122,22 +145,29 @@ qint16 cData::GetGameID(const QString& gName) const {
     return 0;
 }
 
-bool cData::GameExists(const QString& name) const { return GetGameID(name) != 0; }
+bool cData::GameExists(const QString& name) const {
+    return GetGameID(name) != 0;
+}
 
 QString cData::GetGName(qint16 gid) const {
     return gid >= 0 && gid < m_gName.size() ? m_gName[gid] : QString();
 }
 
-bool cData::IsOriginal(const QString& mGName) const { return m_isOriginal.value(GetGameID(mGName), false); }
+bool cData::IsOriginal(const QString& mGName) const {
+    return m_isOriginal.value(GetGameID(mGName), false);
+}
 
-QString cData::GetDeck(const QString& mGName) const { return m_deck.value(GetGameID(mGName)); }
+QString cData::GetDeck(const QString& mGName) const {
+    return m_deck.value(GetGameID(mGName));
+}
 
 void cData::Refresh_NewGames() {
     QStringList names = gCustom ? gCustom->GetStudioGames() : QStringList{QStringLiteral("0")};
     auto count = static_cast<qint16>(names.value(0).toInt());
     m_totalGames = static_cast<qint16>(m_stdGames + count);
     ResizeTable(m_totalGames);
-    for (qint16 i = 1; i <= count; ++i) SetGame(static_cast<qint16>(m_stdGames + i), names[i], true, Two);
+    for (qint16 i = 1; i <= count; ++i)
+        SetGame(static_cast<qint16>(m_stdGames + i), names[i], true, Two);
 }
 
 void cData::ShowRules(const QString& gName, qint16 iModal) const {
@@ -185,7 +215,9 @@ bool SetSaveInitDir(const QString& folder) {
     return mRegistry::SaveRegString(RegKeys::General, RegKeys::SaveInitDir, folder);
 }
 
-qint16 GetHotGame(const QString& gameName) { return mRegistry::GetRegInt(RegKeys::HotGames, gameName, 0); }
+qint16 GetHotGame(const QString& gameName) {
+    return mRegistry::GetRegInt(RegKeys::HotGames, gameName, 0);
+}
 
 bool SetHotGame(const QString& gameName, qint16 flag) {
     return mRegistry::SaveRegInt(RegKeys::HotGames, gameName, flag);

@@ -54,7 +54,8 @@ bool cEngine::RoomForUserAction() const {
 void cEngine::SetRecords(const QVector<TransRec>& records) {
     ClearTRANS();
     m_trans.resize(qMax<qsizetype>(101, records.size() + 1));
-    for (qsizetype i = 0; i < records.size(); ++i) m_trans[i + 1] = records[i];
+    for (qsizetype i = 0; i < records.size(); ++i)
+        m_trans[i + 1] = records[i];
     m_transTop = static_cast<qint16>(records.size());
     m_transID = 0;
 }
@@ -65,7 +66,8 @@ bool cEngine::Fits(const TransRec& r, bool forward) const {
     const qint16 atPos = forward ? r.SPos : r.DPos;
     const qint16 toCell = forward ? r.DCell : r.SCell, toPile = forward ? r.DPile : r.SPile;
     const qint16 toPos = forward ? r.DPos : r.SPos;
-    if (gPlay->Cell(r.PicID) != atCell || gPlay->Pile(r.PicID) != atPile || gPlay->Pos(r.PicID) != atPos) return false;
+    if (gPlay->Cell(r.PicID) != atCell || gPlay->Pile(r.PicID) != atPile || gPlay->Pos(r.PicID) != atPos)
+        return false;
     if (atPos + r.mCards > gPlay->GetTop(atCell, atPile)) return false;
     if (atCell == toCell && atPile == toPile) return false;
     if (!gPlay->PileExists(toCell, toPile) || toPos != gPlay->GetTop(toCell, toPile) + 1) return false;
@@ -84,7 +86,8 @@ bool cEngine::DoUndo(qint16& speed) {
         }
         if (r.Multi == 1) speed = 2;
         if (speed > 3) gSound->Undo();
-        if (r.tMod == tmTurnOver) gPlay->ChangeFaceMode(gPlay->GetPicID(r.SCell, r.SPile, qint16(r.SPos - 1)), false);
+        if (r.tMod == tmTurnOver)
+            gPlay->ChangeFaceMode(gPlay->GetPicID(r.SCell, r.SPile, qint16(r.SPos - 1)), false);
         qint32 kind = tmReplay;
         const qint16 top = m_transTop;
         gPlay->MoveCard(r.PicID, r.SCell, r.SPile, r.SPos, kind, speed, r.mCards, true);
@@ -112,7 +115,8 @@ bool cEngine::DoRedo(qint16& speed) {
         const qint16 top = m_transTop;
         gPlay->MoveCard(r.PicID, r.DCell, r.DPile, r.DPos, kind, speed, r.mCards, true);
         if (gPlay->DealCounter() != deal || m_transTop != top) return false;
-        if (r.tMod == tmTurnOver) gPlay->ChangeFaceMode(gPlay->GetPicID(r.SCell, r.SPile, qint16(r.SPos - 1)), true);
+        if (r.tMod == tmTurnOver)
+            gPlay->ChangeFaceMode(gPlay->GetPicID(r.SCell, r.SPile, qint16(r.SPos - 1)), true);
         if (r.tMod == tmFaceUp) gPlay->ChangeFaceMode(r.PicID, true);
         if (r.tMod == tmFaceDown) gPlay->ChangeFaceMode(r.PicID, false);
         if (r.Multi != 1) return true;
@@ -136,14 +140,16 @@ void cEngine::UndoAll(qint16& speed) {
     if (gPlay->Busy()) return;
     cPlay::BusyScope busy(*gPlay);
     const quint64 deal = gPlay->DealCounter();
-    while (m_transID > 0 && gPlay->DealCounter() == deal && !m_damaged) DoUndo(speed);
+    while (m_transID > 0 && gPlay->DealCounter() == deal && !m_damaged)
+        DoUndo(speed);
 }
 
 void cEngine::RedoAll(qint16& speed) {
     if (gPlay->Busy()) return;
     cPlay::BusyScope busy(*gPlay);
     const quint64 deal = gPlay->DealCounter();
-    while (m_transID != m_transTop && gPlay->DealCounter() == deal && !m_damaged) DoRedo(speed);
+    while (m_transID != m_transTop && gPlay->DealCounter() == deal && !m_damaged)
+        DoRedo(speed);
 }
 
 void cEngine::MoveTo(qint16 newTid) {
@@ -163,6 +169,7 @@ void cEngine::MoveTo(qint16 newTid) {
 
 qint16 cEngine::TotalGoalCards() const {
     qint16 total = 0;
-    for (qint16 p = 0; p < 8; ++p) total = qint16(total + gPlay->GetTop(ccGoal, p) + 1);
+    for (qint16 p = 0; p < 8; ++p)
+        total = qint16(total + gPlay->GetTop(ccGoal, p) + 1);
     return total;
 }

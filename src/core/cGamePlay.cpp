@@ -31,7 +31,9 @@ QString NumberTextOf(const QVariant& no) {
     return NumberText(no.toDouble());
 }
 
-void Refuse(const QString& text) { MsgBox(text, Buttons::Ok, Icon::Exclamation); }
+void Refuse(const QString& text) {
+    MsgBox(text, Buttons::Ok, Icon::Exclamation);
+}
 } // namespace
 
 // ---- starting ----
@@ -84,7 +86,8 @@ bool cGamePlay::StartGame(const QString& cGameName, const QVariant& cGameNo, Loa
     case ltPending:
         gEngine->RedoAll(0);
         if (gEngine->ReplayDamaged()) {
-            Refuse(QStringLiteral("The saved game of \"%1\" is damaged: its moves do not fit its deal.").arg(GameName));
+            Refuse(QStringLiteral("The saved game of \"%1\" is damaged: its moves do not fit its deal.")
+                       .arg(GameName));
             ClearArea();
             return false;
         }
@@ -99,7 +102,9 @@ bool cGamePlay::StartGame(const QString& cGameName, const QVariant& cGameNo, Loa
     return true;
 }
 
-bool cGamePlay::PlayNumber(const QString& gName, const QVariant& gNo) { return StartGame(gName, gNo, ltNew, 0, 0, 0); }
+bool cGamePlay::PlayNumber(const QString& gName, const QVariant& gNo) {
+    return StartGame(gName, gNo, ltNew, 0, 0, 0);
+}
 
 bool cGamePlay::PlayRandom(const QString& gName) {
     QString name = gName.isEmpty() ? LastGName() : gName;
@@ -140,7 +145,8 @@ bool cGamePlay::PlayFile(const QString& fName, bool bRecent) {
     if (Game_Status == gsPlaying) EndGame(0, false);
     gEngine->SetRecords(game.Records);
     if (bRecent && Hooks.AddRecent) Hooks.AddRecent(2, fName);
-    LoadType type = fName.right(4).compare(gData->FinExt(), Qt::CaseInsensitive) == 0 ? ltFinished : ltIncomplete;
+    LoadType type =
+        fName.right(4).compare(gData->FinExt(), Qt::CaseInsensitive) == 0 ? ltFinished : ltIncomplete;
     gCustom->SetFromHeader(game.Header);
     const GameHeader& h = game.Header;
     return StartGame(h.GameName, h.GameNo, type, h.Time, h.Score, 0);
@@ -188,7 +194,8 @@ void cGamePlay::PauseGame(bool mEnable) {
 }
 
 void cGamePlay::Tick() {
-    if (Game_Status == gsPlaying && Game_Running && !m_paused && m_time < std::numeric_limits<qint32>::max()) ++m_time;
+    if (Game_Status == gsPlaying && Game_Running && !m_paused && m_time < std::numeric_limits<qint32>::max())
+        ++m_time;
 }
 
 void cGamePlay::EndGame(qint16 win, bool bTerminate) {
@@ -202,8 +209,8 @@ void cGamePlay::EndGame(qint16 win, bool bTerminate) {
         QString why;
         if (!Hooks.SavePending) saved = gEngine->SavetoFile(m_pendFile, &why);
         if (!saved)
-            MsgBox(QStringLiteral("The game could not be put back on the pending list.\n%1").arg(why), Buttons::Ok,
-                   Icon::Critical);
+            MsgBox(QStringLiteral("The game could not be put back on the pending list.\n%1").arg(why),
+                   Buttons::Ok, Icon::Critical);
     } else {
         if (Hooks.AddScore) Hooks.AddScore(0);
         if (!bTerminate && Hooks.AddSesGame) Hooks.AddSesGame(win);
@@ -242,7 +249,9 @@ void cGamePlay::Unload() {
 
 // ---- values ----
 
-QString cGamePlay::TimeString() const { return mFunc::FormatSeconds(m_time); }
+QString cGamePlay::TimeString() const {
+    return mFunc::FormatSeconds(m_time);
+}
 
 qint16 cGamePlay::Score() const {
     if (!Game_Running) return m_storedScore;
@@ -251,14 +260,18 @@ qint16 cGamePlay::Score() const {
     return static_cast<qint16>(std::clamp(v, -32768.0, 32767.0));
 }
 
-qint16 cGamePlay::Moves() const { return gEngine->GetTransID(); }
+qint16 cGamePlay::Moves() const {
+    return gEngine->GetTransID();
+}
 
 qint16 cGamePlay::Percentage() const {
     if (gGames->TotalCards() <= 0) return 0;
     return static_cast<qint16>(RoundHalfEven(gEngine->TotalGoalCards() * 100.0 / gGames->TotalCards()));
 }
 
-qint16 cGamePlay::CardsLeft() const { return qint16(gGames->TotalCards() - gEngine->TotalGoalCards()); }
+qint16 cGamePlay::CardsLeft() const {
+    return qint16(gGames->TotalCards() - gEngine->TotalGoalCards());
+}
 
 QString cGamePlay::LastGName() const {
     return mRegistry::GetRegString(RegKeys::General, RegKeys::LastGName, QString());
@@ -271,13 +284,14 @@ bool cGamePlay::SetLastGName(const QString& name) {
 QString cGamePlay::TitleText() const {
     QString title = gData->ProdName();
     if (Game_Status == gsNone) return title;
-    title += QLatin1String(" [") + GameName + QLatin1String(" - ") + NumberTextOf(GameNo) + QLatin1String("] [") +
-             mCustomize::GetCurPlayer() + ']';
+    title += QLatin1String(" [") + GameName + QLatin1String(" - ") + NumberTextOf(GameNo) +
+             QLatin1String("] [") + mCustomize::GetCurPlayer() + ']';
     QString stats;
     if (mCustomize::GetShowTime() == 1) stats += QLatin1String("Time:") + TimeString() + ' ';
     if (mCustomize::GetShowScore() == 1) stats += QLatin1String("Score:") + QString::number(Score()) + ' ';
     if (mCustomize::GetShowMoves() == 1) stats += QLatin1String("Moves:") + QString::number(Moves()) + ' ';
-    if (mCustomize::GetShowCardsLeft() == 1) stats += QLatin1String("Cards Left:") + QString::number(CardsLeft()) + ' ';
+    if (mCustomize::GetShowCardsLeft() == 1)
+        stats += QLatin1String("Cards Left:") + QString::number(CardsLeft()) + ' ';
     if (!stats.isEmpty()) {
         stats.chop(1);
         title += QLatin1String(" [") + stats + ']';

@@ -13,18 +13,18 @@ enum LoadType : qint16 { ltNew = 0, ltIncomplete = 1, ltFinished = 2, ltPending 
 // What the session asks of the windows and stores around it. Each is filled by the part of
 // the program that owns it; an empty one is passed over.
 struct SessionHooks {
-    std::function<void(int list, const QString& value)> AddRecent;    // recent lists
-    std::function<void(bool won)> AutoSaveGame;                        // auto-saved copies
-    std::function<bool(const QString& path)> SavePending;              // pending list
-    std::function<void(const QString& path)> MarkPendingNowPlaying;    // pending menu
-    std::function<void(qint16 status)> AddScore;                       // score log
-    std::function<void(qint16 win)> AddSesGame;                        // session statistics
-    std::function<void()> RandomBackground;                            // background
-    std::function<void(bool run)> GameClock;                           // tmrGame
-    std::function<void()> StartForwardReplay;                          // tmrForward
-    std::function<void(bool paused)> ShowPaused;                       // Pause button and menu check
-    std::function<void(const QString& title)> SetTitle;                // main window caption
-    std::function<void()> ChooseGame;                                  // the game choice, for New without a game
+    std::function<void(int list, const QString& value)> AddRecent;  // recent lists
+    std::function<void(bool won)> AutoSaveGame;                     // auto-saved copies
+    std::function<bool(const QString& path)> SavePending;           // pending list
+    std::function<void(const QString& path)> MarkPendingNowPlaying; // pending menu
+    std::function<void(qint16 status)> AddScore;                    // score log
+    std::function<void(qint16 win)> AddSesGame;                     // session statistics
+    std::function<void()> RandomBackground;                         // background
+    std::function<void(bool run)> GameClock;                        // tmrGame
+    std::function<void()> StartForwardReplay;                       // tmrForward
+    std::function<void(bool paused)> ShowPaused;                    // Pause button and menu check
+    std::function<void(const QString& title)> SetTitle;             // main window caption
+    std::function<void()> ChooseGame;                               // the game choice, for New without a game
 };
 
 // The game session: the single way into a game, its clock, score and title.
@@ -34,8 +34,8 @@ public:
 
     // ---- starting ----
     // False when nothing was started (refused name, number or file); the game in play then goes on.
-    bool StartGame(const QString& cGameName, const QVariant& cGameNo, LoadType cLoadType, qint32 cTime, qint16 cScore,
-                   qint16 cRedealsComp);
+    bool StartGame(const QString& cGameName, const QVariant& cGameNo, LoadType cLoadType, qint32 cTime,
+                   qint16 cScore, qint16 cRedealsComp);
     bool PlayNumber(const QString& gName, const QVariant& gNo);
     bool PlayRandom(const QString& gName = QString());
     bool Restart();

@@ -10,9 +10,11 @@
 qint32 ScreenWidth = 15360;
 
 void cGames::Home(qint16 piles, qint32 order, qint16 cards, qint16 ak, qint16 emptyNum, qint16 multiMove,
-                  qint16 startX, qint16 startY, qint16 pileWidth, qint16 posWidth, qint16 div, qint16 divWidth,
-                  qint32 pileOrder, qint32 cHomeType, qint32 cMultiOrder, qint32 suitType, qint16 cCardsOpen) {
-    m_cells[ccHome] = {piles, cards, order, ak, startX, startY, pileWidth, posWidth, div, divWidth, pileOrder};
+                  qint16 startX, qint16 startY, qint16 pileWidth, qint16 posWidth, qint16 div,
+                  qint16 divWidth, qint32 pileOrder, qint32 cHomeType, qint32 cMultiOrder, qint32 suitType,
+                  qint16 cCardsOpen) {
+    m_cells[ccHome] = {piles,     cards,    order, ak,       startX,   startY,
+                       pileWidth, posWidth, div,   divWidth, pileOrder};
     m_emptyNum = emptyNum;
     m_multiMove = multiMove;
     m_homeType = cHomeType;
@@ -21,8 +23,8 @@ void cGames::Home(qint16 piles, qint32 order, qint16 cards, qint16 ak, qint16 em
     m_cardsOpen = cCardsOpen;
 }
 
-void cGames::Stock(qint16 piles, qint32 stockMove, qint16 startX, qint16 startY, qint16 posWidth, qint16 stockNum,
-                   qint32 stockType) {
+void cGames::Stock(qint16 piles, qint32 stockMove, qint16 startX, qint16 startY, qint16 posWidth,
+                   qint16 stockNum, qint32 stockType) {
     CellLayout& c = m_cells[ccStock];
     c = {};
     c.Piles = piles;
@@ -34,7 +36,8 @@ void cGames::Stock(qint16 piles, qint32 stockMove, qint16 startX, qint16 startY,
     m_stockType = stockType;
 }
 
-void cGames::Waste(qint16 piles, qint16 startX, qint16 startY, qint16 pileWidth, qint16 cards, qint16 posWidth) {
+void cGames::Waste(qint16 piles, qint16 startX, qint16 startY, qint16 pileWidth, qint16 cards,
+                   qint16 posWidth) {
     CellLayout& c = m_cells[ccWaste];
     c = {};
     c.Piles = piles;
@@ -45,9 +48,11 @@ void cGames::Waste(qint16 piles, qint16 startX, qint16 startY, qint16 pileWidth,
     c.PosWidth = posWidth;
 }
 
-void cGames::Goal(qint16 piles, qint32 order, qint16 cards, qint32 goalType, qint16 ak, qint16 startX, qint16 startY,
-                  qint16 pileWidth, qint16 posWidth, qint16 div, qint16 divWidth, qint32 pileOrder) {
-    m_cells[ccGoal] = {piles, cards, order, ak, startX, startY, pileWidth, posWidth, div, divWidth, pileOrder};
+void cGames::Goal(qint16 piles, qint32 order, qint16 cards, qint32 goalType, qint16 ak, qint16 startX,
+                  qint16 startY, qint16 pileWidth, qint16 posWidth, qint16 div, qint16 divWidth,
+                  qint32 pileOrder) {
+    m_cells[ccGoal] = {piles,     cards,    order, ak,       startX,   startY,
+                       pileWidth, posWidth, div,   divWidth, pileOrder};
     m_goalType = goalType;
 }
 
@@ -57,8 +62,8 @@ void cGames::Res(qint16 piles, qint16 cards, qint16 startX, qint16 startY, qint1
     m_resNum = cResNum;
 }
 
-void cGames::Ext(qint16 baseX, qint16 baseY, qint16 cards, qint16 cRedeals, const QString& tag, bool cDisAutoPlay,
-                 qint16 goalDiv) {
+void cGames::Ext(qint16 baseX, qint16 baseY, qint16 cards, qint16 cRedeals, const QString& tag,
+                 bool cDisAutoPlay, qint16 goalDiv) {
     m_baseX = baseX;
     m_baseY = baseY;
     m_totalCards = cards;
@@ -72,7 +77,9 @@ const cGames::CellLayout& cGames::Layout(int cell) const {
     return cell >= 0 && cell < kCellCount ? m_cells[cell] : m_none;
 }
 
-qint32 cGames::Order(int cell, int) const { return Layout(cell).Order; }
+qint32 cGames::Order(int cell, int) const {
+    return Layout(cell).Order;
+}
 
 cGames::Cord cGames::GetCord(int cell, int pile, int pos) const {
     const CellLayout& c = Layout(cell);
@@ -99,7 +106,9 @@ qint32 cGames::GetCordX(int cell, int pile, int pos) const {
     return static_cast<qint32>(RoundHalfEven(shift + GetCord(cell, pile, pos).x));
 }
 
-qint32 cGames::GetCordY(int cell, int pile, int pos) const { return m_baseY + GetCord(cell, pile, pos).y + 360; }
+qint32 cGames::GetCordY(int cell, int pile, int pos) const {
+    return m_baseY + GetCord(cell, pile, pos).y + 360;
+}
 
 namespace mStudio {
 
@@ -109,8 +118,8 @@ void SetupLayout() {
     auto stockStartX = static_cast<qint16>(RoundHalfEven(1065 / 2.0));
     gGames->Res(0, 0, 0, 0, 0, 0, 20, 0, 0, -1);
     gGames->Waste(0, 0, 0, 0, 0, 30);
-    gGames->Home(d.HPiles, d.HOrder, 44, d.HAK, d.HSpace, 1, homeStartX, 1640, 1165, 250, 20, 0, 0, 0, d.MOrder,
-                 d.Suits, d.HPiles);
+    gGames->Home(d.HPiles, d.HOrder, 44, d.HAK, d.HSpace, 1, homeStartX, 1640, 1165, 250, 20, 0, 0, 0,
+                 d.MOrder, d.Suits, d.HPiles);
     gGames->Goal(8, d.MOrder, 0, 13, 0, 2130, 0, 1115, 0, 20, 0, 0);
     gGames->Stock(1, 2, stockStartX, 0, 30, 1, 0);
     gGames->Ext(11550, 200, 104, -1, QStringLiteral("Spider"), true, 0);

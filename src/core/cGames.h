@@ -23,16 +23,17 @@ public:
         qint32 PileOrder = 0;
     };
 
-    void Home(qint16 piles, qint32 order, qint16 cards, qint16 ak, qint16 emptyNum, qint16 multiMove, qint16 startX,
-              qint16 startY, qint16 pileWidth, qint16 posWidth, qint16 div, qint16 divWidth, qint32 pileOrder,
-              qint32 cHomeType, qint32 cMultiOrder, qint32 suitType, qint16 cCardsOpen);
+    void Home(qint16 piles, qint32 order, qint16 cards, qint16 ak, qint16 emptyNum, qint16 multiMove,
+              qint16 startX, qint16 startY, qint16 pileWidth, qint16 posWidth, qint16 div, qint16 divWidth,
+              qint32 pileOrder, qint32 cHomeType, qint32 cMultiOrder, qint32 suitType, qint16 cCardsOpen);
     void Stock(qint16 piles, qint32 stockMove, qint16 startX, qint16 startY, qint16 posWidth, qint16 stockNum,
                qint32 stockType);
     void Waste(qint16 piles, qint16 startX, qint16 startY, qint16 pileWidth, qint16 cards, qint16 posWidth);
-    void Goal(qint16 piles, qint32 order, qint16 cards, qint32 goalType, qint16 ak, qint16 startX, qint16 startY,
-              qint16 pileWidth, qint16 posWidth, qint16 div, qint16 divWidth, qint32 pileOrder);
-    void Res(qint16 piles, qint16 cards, qint16 startX, qint16 startY, qint16 pileWidth, qint16 posWidth, qint16 div,
-             qint16 divWidth, qint32 pileOrder, qint16 cResNum);
+    void Goal(qint16 piles, qint32 order, qint16 cards, qint32 goalType, qint16 ak, qint16 startX,
+              qint16 startY, qint16 pileWidth, qint16 posWidth, qint16 div, qint16 divWidth,
+              qint32 pileOrder);
+    void Res(qint16 piles, qint16 cards, qint16 startX, qint16 startY, qint16 pileWidth, qint16 posWidth,
+             qint16 div, qint16 divWidth, qint32 pileOrder, qint16 cResNum);
     void Ext(qint16 baseX, qint16 baseY, qint16 cards, qint16 cRedeals, const QString& tag, bool cDisAutoPlay,
              qint16 goalDiv);
 

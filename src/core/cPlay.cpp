@@ -40,28 +40,48 @@ qint16 DragCount = 0;
 QPoint MouseXY0;
 QPoint CardXY0;
 
-cPlay::cPlay() : m_nullBoard(std::make_unique<NullBoard>()), m_board(m_nullBoard.get()) { ResetTops(); }
+cPlay::cPlay() : m_nullBoard(std::make_unique<NullBoard>()), m_board(m_nullBoard.get()) {
+    ResetTops();
+}
 
 cPlay::~cPlay() = default;
 
-void cPlay::SetBoard(BoardSurface* board) { m_board = board ? board : m_nullBoard.get(); }
+void cPlay::SetBoard(BoardSurface* board) {
+    m_board = board ? board : m_nullBoard.get();
+}
 
 // ---- readers ----
 
-qint16 cPlay::Cell(qint16 id) const { return ValidCard(id) ? m_cards[id].Cell : -1; }
-qint16 cPlay::Pile(qint16 id) const { return ValidCard(id) ? m_cards[id].Pile : -1; }
-qint16 cPlay::Pos(qint16 id) const { return ValidCard(id) ? m_cards[id].Pos : -1; }
-bool cPlay::FaceMode(qint16 id) const { return ValidCard(id) && m_cards[id].FaceMode; }
-qint16 cPlay::Num(qint16 id) const { return ValidCard(id) ? m_cards[id].Num : -1; }
-qint16 cPlay::Suit(qint16 id) const { return ValidCard(id) ? m_cards[id].Suit : -1; }
-qint16 cPlay::Suitpile(qint16 id) const { return ValidCard(id) ? m_cards[id].Suitpile : -1; }
+qint16 cPlay::Cell(qint16 id) const {
+    return ValidCard(id) ? m_cards[id].Cell : -1;
+}
+qint16 cPlay::Pile(qint16 id) const {
+    return ValidCard(id) ? m_cards[id].Pile : -1;
+}
+qint16 cPlay::Pos(qint16 id) const {
+    return ValidCard(id) ? m_cards[id].Pos : -1;
+}
+bool cPlay::FaceMode(qint16 id) const {
+    return ValidCard(id) && m_cards[id].FaceMode;
+}
+qint16 cPlay::Num(qint16 id) const {
+    return ValidCard(id) ? m_cards[id].Num : -1;
+}
+qint16 cPlay::Suit(qint16 id) const {
+    return ValidCard(id) ? m_cards[id].Suit : -1;
+}
+qint16 cPlay::Suitpile(qint16 id) const {
+    return ValidCard(id) ? m_cards[id].Suitpile : -1;
+}
 
 qint16 cPlay::Color(qint16 id) const {
     if (!ValidCard(id)) return -1;
     return m_cards[id].Suit == 1 || m_cards[id].Suit == 3 ? 1 : 0;
 }
 
-qint16 cPlay::DeckValue(qint16 id) const { return id >= 0 && id < m_deck.size() ? m_deck[id] : -1; }
+qint16 cPlay::DeckValue(qint16 id) const {
+    return id >= 0 && id < m_deck.size() ? m_deck[id] : -1;
+}
 
 bool cPlay::ValidPile(qint16 cell, qint16 pile) const {
     return cell >= 0 && cell < m_piles.size() && pile >= 0 && pile < m_piles[cell].size() && pile < 21;
@@ -78,7 +98,9 @@ qint16 cPlay::GetPicID(qint16 cell, qint16 pile, qint16 pos) const {
     return pos < slots.size() ? slots[pos] : -1;
 }
 
-qint16 cPlay::GetTopPicID(qint16 cell, qint16 pile) const { return GetPicID(cell, pile, GetTop(cell, pile)); }
+qint16 cPlay::GetTopPicID(qint16 cell, qint16 pile) const {
+    return GetPicID(cell, pile, GetTop(cell, pile));
+}
 
 qint16 cPlay::ClosedCards(qint16 pile) const {
     qint16 top = GetTop(ccHome, pile);
@@ -108,7 +130,8 @@ void cPlay::ChangeDecks() {
 void cPlay::ClearAll() {
     ++m_dealCounter;
     for (BoxKind k : {BoxKind::Card, BoxKind::Home, BoxKind::Right, BoxKind::Res}) {
-        for (int i = m_board->Count(k) - 1; i >= 1; --i) m_board->Unload(k, i);
+        for (int i = m_board->Count(k) - 1; i >= 1; --i)
+            m_board->Unload(k, i);
         m_board->SetVisible(k, 0, false);
     }
     m_board->SetVisible(BoxKind::Stock, 0, false);
@@ -166,7 +189,8 @@ void cPlay::SetCardAt(qint16 id, qint16 cell, qint16 pile, qint16 pos, bool face
 void cPlay::EnsurePileSize(qint16 cell, qint16 pos) {
     // Every pile of a cell has the same length; the table grows one position at a time.
     for (auto& slots : m_piles[cell]) {
-        while (slots.size() <= pos) slots.append(-1);
+        while (slots.size() <= pos)
+            slots.append(-1);
     }
 }
 
@@ -190,7 +214,8 @@ bool cPlay::Init(const QVariant& cGameNo) {
     qint16 piles = gGames->Piles(ccHome);
     qint32 suits = gGames->SuitType();
     if (piles < 6 || piles > 10 || suits < 0 || suits > 2 || gGames->TotalCards() <= 0 ||
-        gGames->Piles(ccGoal) < 0 || gGames->Piles(ccGoal) > 20 || gGames->Cards(ccHome) > gGames->TotalCards()) {
+        gGames->Piles(ccGoal) < 0 || gGames->Piles(ccGoal) > 20 ||
+        gGames->Cards(ccHome) > gGames->TotalCards()) {
         UserMessages::MsgBox(QStringLiteral("This game cannot be dealt: its rules are damaged."),
                              UserMessages::Buttons::Ok, UserMessages::Icon::Exclamation);
         return false;
@@ -231,13 +256,15 @@ void cPlay::SizeTables() {
 
 void cPlay::ResetTops() {
     for (auto& cell : m_top)
-        for (qint16& t : cell) t = -1;
+        for (qint16& t : cell)
+            t = -1;
 }
 
 void cPlay::Shuffle(double gameNo) {
     const int n = m_totalCards;
     QVector<qint16> pool(n);
-    for (int k = 0; k < n; ++k) pool[k] = qint16(k);
+    for (int k = 0; k < n; ++k)
+        pool[k] = qint16(k);
     BasicRnd::Rnd(-10);
     int remaining = n;
     for (int j = 0; j < n; ++j) {
@@ -252,9 +279,12 @@ void cPlay::Shuffle(double gameNo) {
 
 qint16 cPlay::SuitOfValue(qint16 v) const {
     switch (gGames->SuitType()) {
-    case 2: return qint16((v % 52) / 13);
-    case 1: return qint16((v % 52) / 26);
-    default: return 0;
+    case 2:
+        return qint16((v % 52) / 13);
+    case 1:
+        return qint16((v % 52) / 26);
+    default:
+        return 0;
     }
 }
 
@@ -272,9 +302,12 @@ void cPlay::CreateCards() {
         c.FacePicture = {BoxPicture::Face, c.Num + c.Suit * 13 + 1};
         m_board->BringToFront(BoxKind::Card, b);
     }
-    for (int i = 1; i <= gGames->Piles(ccGoal); ++i) m_board->Load(BoxKind::Right, i);
-    for (int i = 1; i <= gGames->Piles(ccHome); ++i) m_board->Load(BoxKind::Home, i);
-    for (int i = 1; i <= gGames->Piles(ccRes); ++i) m_board->Load(BoxKind::Res, i);
+    for (int i = 1; i <= gGames->Piles(ccGoal); ++i)
+        m_board->Load(BoxKind::Right, i);
+    for (int i = 1; i <= gGames->Piles(ccHome); ++i)
+        m_board->Load(BoxKind::Home, i);
+    for (int i = 1; i <= gGames->Piles(ccRes); ++i)
+        m_board->Load(BoxKind::Res, i);
     if (gArtProvider) gArtProvider->CardFacesDone();
     m_board->ProcessEvents();
 }
@@ -320,7 +353,8 @@ void cPlay::DealFromStock(qint16 cell, qint16 pile, qint16 pos, bool face) {
     PlaceCard(card, cell, pile, pos, 2, face, true);
 }
 
-void cPlay::PlaceCard(qint16 id, qint16 cell, qint16 pile, qint16 pos, qint16 speed, bool fMode, bool clearOld) {
+void cPlay::PlaceCard(qint16 id, qint16 cell, qint16 pile, qint16 pos, qint16 speed, bool fMode,
+                      bool clearOld) {
     if (!ValidCard(id)) return;
     double x = gGames->GetCordX(cell, pile, pos);
     double y = gGames->GetCordY(cell, pile, pos);
@@ -345,8 +379,8 @@ qint16 cPlay::Slot(qint16 cell, qint16 pile, qint16 pos) const {
     return m_piles[cell][pile][pos];
 }
 
-void cPlay::MoveCard(qint16 id, qint16 dCell, qint16 dPile, qint16 dPos, qint32& tMod, qint16 speed, qint16 mCards,
-                     bool dFace) {
+void cPlay::MoveCard(qint16 id, qint16 dCell, qint16 dPile, qint16 dPos, qint32& tMod, qint16 speed,
+                     qint16 mCards, bool dFace) {
     if (!ValidCard(id)) return;
     BusyScope busy(*this);
     const quint64 deal = m_dealCounter;
@@ -401,8 +435,8 @@ void cPlay::AutoMoveCheck() {
         const qint16 top = GetTop(ccHome, b);
         if (top < 12) continue;
         for (qint16 m = top; m > 0; --m) {
-            if (!mStudio::CheckOrder(GetPicID(ccHome, b, qint16(m - 1)), GetPicID(ccHome, b, m), gGames->MultiOrder(),
-                                     ak))
+            if (!mStudio::CheckOrder(GetPicID(ccHome, b, qint16(m - 1)), GetPicID(ccHome, b, m),
+                                     gGames->MultiOrder(), ak))
                 break;
             if (Num(GetTopPicID(ccHome, b)) == m_baseRank && top - m == 11) {
                 MoveRun(b);
@@ -530,9 +564,10 @@ void cPlay::DoubleClick(qint16 picID) {
     if (Cell(picID) != ccHome || Pos(picID) != GetTop(ccHome, Pile(picID))) return;
     for (qint16 e = 0; e < gGames->Piles(ccGoal) && e < 8; ++e) {
         const qint16 top = GetTop(ccGoal, e);
-        bool takes = top < 0 ? Num(picID) == m_baseRank
-                             : top != 12 && mStudio::CheckOrder(GetTopPicID(ccGoal, e), picID, gGames->Order(ccGoal, e),
-                                                                gGames->AK(ccGoal) != 0);
+        bool takes =
+            top < 0 ? Num(picID) == m_baseRank
+                    : top != 12 && mStudio::CheckOrder(GetTopPicID(ccGoal, e), picID,
+                                                       gGames->Order(ccGoal, e), gGames->AK(ccGoal) != 0);
         if (!takes) continue;
         if (!gEngine->RoomForUserAction()) return;
         qint32 kind = tmMove;
@@ -548,18 +583,30 @@ bool cPlay::CheckNum(qint16 pB, qint16 pT, qint32 iNum, qint32 colorSuit, bool a
     const int b = Num(pB), t = Num(pT);
     bool step = false;
     switch (iNum) {
-    case -1: step = t == b - 1 || (ak && b == 0 && t == 12); break;
-    case 1: step = t == b + 1 || (ak && b == 12 && t == 0); break;
-    case 0: step = t == b - 1 || t == b + 1 || (ak && ((b == 12 && t == 0) || (b == 0 && t == 12))); break;
-    default: return false;
+    case -1:
+        step = t == b - 1 || (ak && b == 0 && t == 12);
+        break;
+    case 1:
+        step = t == b + 1 || (ak && b == 12 && t == 0);
+        break;
+    case 0:
+        step = t == b - 1 || t == b + 1 || (ak && ((b == 12 && t == 0) || (b == 0 && t == 12)));
+        break;
+    default:
+        return false;
     }
     if (!step) return false;
     switch (colorSuit) {
-    case 1: return SameSuit(pT, pB);
-    case 2: return DiffColor(pT, pB);
-    case 4: return DiffSuit(pT, pB);
-    case 5: return SameColor(pT, pB);
-    default: return true;
+    case 1:
+        return SameSuit(pT, pB);
+    case 2:
+        return DiffColor(pT, pB);
+    case 4:
+        return DiffSuit(pT, pB);
+    case 5:
+        return SameColor(pT, pB);
+    default:
+        return true;
     }
 }
 

@@ -102,8 +102,8 @@ public:
     // ---- moves ----
     // The one way a card changes place in play: turns up what it uncovers, records the move,
     // carries the mCards cards above it along, sends completed runs home, checks for a win.
-    void MoveCard(qint16 id, qint16 dCell, qint16 dPile, qint16 dPos, qint32& tMod, qint16 speed, qint16 mCards,
-                  bool dFace);
+    void MoveCard(qint16 id, qint16 dCell, qint16 dPile, qint16 dPos, qint32& tMod, qint16 speed,
+                  qint16 mCards, bool dFace);
     // A press on the stock: one card to every tableau pile, as one group. Refused while busy
     // or when the move list has no room.
     bool DealRow();

@@ -23,15 +23,17 @@ QString FromTable(const char* const* table, int size, qint16 code) {
     return code >= 0 && code < size ? QLatin1String(table[code]) : QString();
 }
 
-const char* const kRanks[] = {"Ace", "Two", "Three", "Four", "Five", "Six", "Seven",
-                              "Eight", "Nine", "Ten", "Jack", "Queen", "King"};
+const char* const kRanks[] = {"Ace",   "Two",  "Three", "Four", "Five",  "Six", "Seven",
+                              "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
 } // namespace
 
 void StopReplay() {
     if (StopHandler()) StopHandler()();
 }
 
-void SetStopReplayHandler(std::function<void()> handler) { StopHandler() = std::move(handler); }
+void SetStopReplayHandler(std::function<void()> handler) {
+    StopHandler() = std::move(handler);
+}
 
 namespace {
 std::function<void()>& WinHandler() {
@@ -44,16 +46,22 @@ void CheckWin() {
     if (gEngine->TotalGoalCards() == gGames->TotalCards() && WinHandler()) WinHandler()();
 }
 
-void SetWinHandler(std::function<void()> handler) { WinHandler() = std::move(handler); }
+void SetWinHandler(std::function<void()> handler) {
+    WinHandler() = std::move(handler);
+}
 
 QString FileTitle(const QString& path) {
     QString name = cFileSystem::GetFileName(path);
     return name.left(std::max<qsizetype>(0, name.size() - 4));
 }
 
-qint16 GetUnFin() { return mRegistry::GetRegInt(RegKeys::General, RegKeys::UnFin, 0); }
+qint16 GetUnFin() {
+    return mRegistry::GetRegInt(RegKeys::General, RegKeys::UnFin, 0);
+}
 
-bool SetUnFin(qint16 flag) { return mRegistry::SaveRegInt(RegKeys::General, RegKeys::UnFin, flag); }
+bool SetUnFin(qint16 flag) {
+    return mRegistry::SaveRegInt(RegKeys::General, RegKeys::UnFin, flag);
+}
 
 QString RankName(qint16 code) {
     if (code == 13) return QStringLiteral("Random");
@@ -83,7 +91,8 @@ double GameNoFromDraw(int n, double r) {
     double m = 0;
     if (n > 0) {
         m = 1;
-        for (int i = 0; i < n; ++i) m *= 10;
+        for (int i = 0; i < n; ++i)
+            m *= 10;
     }
     double g = std::trunc(m * r);
     return g == 0 ? 1 : g;

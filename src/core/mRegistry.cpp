@@ -26,8 +26,8 @@ bool Write(const QString& section, const QString& name, int kind, const QVariant
 
 void SetRegBase() {
     gRegistry->ClassKey = cRegistry::HKEY_LOCAL_MACHINE;
-    gRegistry->SectionKey = QLatin1String("Software\\Quenmoor Technologies\\") + gData->ProdName() + '\\' +
-                            gData->Version();
+    gRegistry->SectionKey =
+        QLatin1String("Software\\Quenmoor Technologies\\") + gData->ProdName() + '\\' + gData->Version();
 }
 
 QString GetRegString(const QString& section, const QString& name, const QString& def) {

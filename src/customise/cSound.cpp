@@ -2,8 +2,8 @@
 
 #include "core/RegKeys.h"
 #include "core/SharedObjects.h"
-#include "core/cGamePlay.h"
 #include "core/cData.h"
+#include "core/cGamePlay.h"
 #include "core/mRegistry.h"
 #include "platform/cFileSystem.h"
 

@@ -1,5 +1,5 @@
-#include "customise/DialogButtons.h"
 #include "customise/frmAnimation.h"
+#include "customise/DialogButtons.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,5 +1,5 @@
-#include "customise/DialogButtons.h"
 #include "customise/frmCardDeck.h"
+#include "customise/DialogButtons.h"
 
 #include "core/SharedObjects.h"
 #include "platform/ArtProvider.h"

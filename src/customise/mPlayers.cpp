@@ -9,9 +9,9 @@
 #include "platform/cFileSystem.h"
 #include "platform/cRegistry.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <QPixmap>
-#include <QFileInfo>
 
 using UserMessages::Buttons;
 using UserMessages::Icon;

@@ -12,7 +12,6 @@ namespace mCustomize {
 // The small picture beside a player in the lists.
 QIcon PlayerIcon();
 
-
 inline constexpr qint16 kMaxPlayers = 20;
 inline constexpr int kMaxPlayerNameLength = 25;
 

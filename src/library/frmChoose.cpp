@@ -112,7 +112,6 @@ namespace {
 constexpr Qt::WindowFlags kFixedDialog = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
 
-
 } // namespace
 
 frmChoose::frmChoose(QWidget* parent) : QDialog(parent) {

@@ -15,7 +15,8 @@ std::optional<FavRec> ReadFavFile(const QString& path, QString* error) {
     auto no = in.Var();
     auto by = in.Text();
     auto date = in.Date();
-    if (!name || !no || !by || !date || !FileNames::IsSafeFileName(*name) || !GameHeaders::IsGameNumber(*no)) {
+    if (!name || !no || !by || !date || !FileNames::IsSafeFileName(*name) ||
+        !GameHeaders::IsGameNumber(*no)) {
         if (error) *error = QStringLiteral("The file is not a favorite game.");
         return std::nullopt;
     }

@@ -1,9 +1,9 @@
+#include "core/Numbers.h"
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
 #include "core/cData.h"
 #include "core/cEngine.h"
 #include "core/cGamePlay.h"
-#include "core/Numbers.h"
 #include "library/mFile.h"
 #include "platform/cFileSystem.h"
 
@@ -19,7 +19,9 @@ FileDialog& Dialog() {
 }
 
 // Both cases, so a file named on another system still shows.
-QString Pattern(const QString& ext) { return '*' + ext + QLatin1String(" *") + ext.toUpper(); }
+QString Pattern(const QString& ext) {
+    return '*' + ext + QLatin1String(" *") + ext.toUpper();
+}
 
 QString AskOpen(const QString& title, const QString& folder, const QString& filter) {
     if (Dialog().Open) return Dialog().Open(title, folder, filter);
@@ -32,12 +34,15 @@ QString AskSave(const QString& title, const QString& proposed, const QString& fi
 }
 } // namespace
 
-void SetFileDialog(FileDialog dialog) { Dialog() = std::move(dialog); }
+void SetFileDialog(FileDialog dialog) {
+    Dialog() = std::move(dialog);
+}
 
 void OpenGame() {
     const QString prod = gData->ProdName();
-    const QString filter = prod + QLatin1String(" InComplete Game (") + Pattern(gData->IncExt()) + QLatin1String(");;") +
-                           prod + QLatin1String(" Finished Game (") + Pattern(gData->FinExt()) + ')';
+    const QString filter = prod + QLatin1String(" InComplete Game (") + Pattern(gData->IncExt()) +
+                           QLatin1String(");;") + prod + QLatin1String(" Finished Game (") +
+                           Pattern(gData->FinExt()) + ')';
     const QString path = AskOpen(QStringLiteral("Open Game"), mGen1::GetSaveInitDir(), filter);
     if (!cFileSystem::FileExists(path)) return;
     mGen1::SetSaveInitDir(cFileSystem::GetParentFolderName(path));

@@ -28,8 +28,8 @@ QString g_heldCommand;
 
 // Commands that leave the table and the move list alone may run at any time.
 bool ChangesTheGame(const QString& key) {
-    static const QStringList kSafe = {"Stop", "Pause", "ViewTool", "Options", "Players", "Animation",
-                                      "Deck", "Toolbar",  "Rules",   "Contents", "About"};
+    static const QStringList kSafe = {"Stop", "Pause",   "ViewTool", "Options",  "Players", "Animation",
+                                      "Deck", "Toolbar", "Rules",    "Contents", "About"};
     return !kSafe.contains(key);
 }
 
@@ -125,7 +125,8 @@ void DoCommand(const QString& key) {
     } else if (key == "Toolbar") {
         if (!gMainWindow) return;
         QToolBar* bar = gMainWindow->Toolbar1();
-        frmToolbar dlg(bar, [bar] { mToolbar::ApplyToolbar(bar); }, gMainWindow);
+        frmToolbar dlg(
+            bar, [bar] { mToolbar::ApplyToolbar(bar); }, gMainWindow);
         dlg.exec();
     } else if (key == "Animation") {
         ShowModal<frmAnimation>();

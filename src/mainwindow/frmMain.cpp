@@ -14,8 +14,8 @@
 #include "library/frmChoose.h"
 #include "mainwindow/AppIcon.h"
 #include "mainwindow/QtBoard.h"
-#include "mainwindow/m_Main.h"
 #include "mainwindow/mMenu.h"
+#include "mainwindow/m_Main.h"
 #include "mainwindow/qMenu.h"
 
 #include <QAction>
@@ -43,7 +43,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     m_toolbar->setMovable(false);
     m_menu1 = new qMenu(this);
     connect(m_menu1, &qMenu::ItemClick, this,
-            [this](qint32, const QString& key, qint32 code, const QString& data) { Menu1_ItemClick(code, key, data); });
+            [this](qint32, const QString& key, qint32 code, const QString& data) {
+                Menu1_ItemClick(code, key, data);
+            });
     m_board = new QtBoard(this);
     m_board->SetBackColour(QColor(0, 64, 0));
     setCentralWidget(m_board);
@@ -67,7 +69,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
             [this](int id, Qt::MouseButton, QPointF at) { PicCD_MouseDown(id, at); });
     connect(m_board, &QtBoard::CardMouseMove, this,
             [this](int id, Qt::MouseButtons, QPointF at) { PicCD_MouseMove(id, at); });
-    connect(m_board, &QtBoard::CardMouseUp, this, [this](int id, Qt::MouseButton, QPointF) { PicCD_MouseUp(id); });
+    connect(m_board, &QtBoard::CardMouseUp, this,
+            [this](int id, Qt::MouseButton, QPointF) { PicCD_MouseUp(id); });
     connect(m_board, &QtBoard::CardDoubleClick, this, &frmMain::PicCD_DblClick);
     connect(m_board, &QtBoard::Resized, this, [] { gPlay->Relayout(); });
 
@@ -108,20 +111,29 @@ void frmMain::ConnectSession() {
     mGen::SetWinHandler([this] {
         tmrGame->stop();
         gSound->Win();
-        UserMessages::MsgBox(QStringLiteral("Congratulations! You have won this game."), UserMessages::Buttons::Ok,
-                             UserMessages::Icon::Information);
+        UserMessages::MsgBox(QStringLiteral("Congratulations! You have won this game."),
+                             UserMessages::Buttons::Ok, UserMessages::Icon::Information);
         gGamePlay->ClearArea();
     });
 }
 
 void frmMain::Menu1_ItemClick(qint32 code, const QString& key, const QString& data) {
     switch (code) {
-    case 202: gGamePlay->PlayString(data); break;
+    case 202:
+        gGamePlay->PlayString(data);
+        break;
     case 200:
-    case 201: gGamePlay->PlayFile(data, true); break;
-    case 300: gGamePlay->PlayPendFile(key); break;
-    case 400: gGamePlay->PlayFavFile(key); break;
-    default: break; // folders and "None" placeholders
+    case 201:
+        gGamePlay->PlayFile(data, true);
+        break;
+    case 300:
+        gGamePlay->PlayPendFile(key);
+        break;
+    case 400:
+        gGamePlay->PlayFavFile(key);
+        break;
+    default:
+        break; // folders and "None" placeholders
     }
 }
 
@@ -140,9 +152,10 @@ void frmMain::OpenStartupGame(const QString& commandLine) {
     const bool unfin = mGen::GetUnFin() == 1;
     if (!cmd.isEmpty() && unfin) {
         Answer a = UserMessages::MsgBox(
-            QStringLiteral("An unfinished game from previous session exists! If you start this game then you will "
-                           "loose the previous Game.\nClick 'Yes' to start this game or 'No' to start the previous "
-                           "game."),
+            QStringLiteral(
+                "An unfinished game from previous session exists! If you start this game then you will "
+                "loose the previous Game.\nClick 'Yes' to start this game or 'No' to start the previous "
+                "game."),
             Buttons::YesNo, Icon::Question);
         if (a == Answer::Yes) {
             if (gGamePlay->PlayFile(cmd, true)) {
@@ -163,7 +176,8 @@ void frmMain::OpenStartupGame(const QString& commandLine) {
 
 void frmMain::ChooseGame() {
     if (gPlay->Busy()) return;
-    if (auto chosen = frmChoose::Choose(this)) gGamePlay->PlayNumber(chosen->GameName, QVariant(chosen->GameNo));
+    if (auto chosen = frmChoose::Choose(this))
+        gGamePlay->PlayNumber(chosen->GameName, QVariant(chosen->GameNo));
 }
 
 void frmMain::ReplayStep(bool forward) {
@@ -182,8 +196,12 @@ void frmMain::ReplayStep(bool forward) {
     if (!more) mGen::StopReplay();
 }
 
-void frmMain::tmrForward_Timer() { ReplayStep(true); }
-void frmMain::tmrBackward_Timer() { ReplayStep(false); }
+void frmMain::tmrForward_Timer() {
+    ReplayStep(true);
+}
+void frmMain::tmrBackward_Timer() {
+    ReplayStep(false);
+}
 
 void frmMain::PicCD_MouseDown(int id, QPointF inBoxTwips) {
     if (!gGamePlay->Game_Running) return;
@@ -213,7 +231,9 @@ void frmMain::PicCD_MouseUp(int id) {
     gSound->MoveCard();
 }
 
-void frmMain::PicCD_DblClick(int id) { gPlay->DoubleClick(qint16(id)); }
+void frmMain::PicCD_DblClick(int id) {
+    gPlay->DoubleClick(qint16(id));
+}
 
 void frmMain::closeEvent(QCloseEvent* event) {
     if (!m_closing) {

@@ -27,9 +27,6 @@ public:
     void UnloadSplash();
     bool HandedOver() const { return m_handedOver; }
 
-    // The title picture: the card fan with the product name and version beside it.
-    static QPixmap SplashPicture(QSize size, qreal dpr = 1.0);
-
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -7,8 +7,8 @@
 #include "customise/mOptions.h"
 #include "mainwindow/MenuIcons.h"
 #include "mainwindow/frmMain.h"
-#include "mainwindow/m_Main.h"
 #include "mainwindow/mToolbar.h"
+#include "mainwindow/m_Main.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -32,9 +32,9 @@ struct MenuDef {
     const char* caption;
 };
 
-constexpr MenuDef kMenus[] = {{"mFile", "&File"},           {"mGame", "&Game"},      {"mReplay", "&Replay"},
-                              {"mFav", "Favorites"},        {"mPend", "Pending List"}, {"mStat", "Statistics"},
-                              {"mCust", "Customize"},       {"mTools", "&Tools"},    {"mHelp", "&Help"}};
+constexpr MenuDef kMenus[] = {{"mFile", "&File"},     {"mGame", "&Game"},        {"mReplay", "&Replay"},
+                              {"mFav", "Favorites"},  {"mPend", "Pending List"}, {"mStat", "Statistics"},
+                              {"mCust", "Customize"}, {"mTools", "&Tools"},      {"mHelp", "&Help"}};
 
 constexpr ItemDef kItems[] = {
     {"mFile", "&New Game", "F2", "New", true},
@@ -110,14 +110,18 @@ constexpr ItemDef kItems[] = {
 };
 
 // Commands whose windows this version does not have: shown, but never enabled.
-const QStringList kNotBuilt = {"Select",      "AddFav",   "OrgFav",     "AddPend", "OrgPend", "HighScore",
-                               "LogStat",     "GameStat", "SessionStat", "Sounds",  "Background", "AutoSave",
-                               "Hot",         "History",  "MovesMan",   "Editor",  "Wizard"};
+const QStringList kNotBuilt = {"Select",  "AddFav",   "OrgFav",      "AddPend", "OrgPend",    "HighScore",
+                               "LogStat", "GameStat", "SessionStat", "Sounds",  "Background", "AutoSave",
+                               "Hot",     "History",  "MovesMan",    "Editor",  "Wizard"};
 
 QMap<QString, QAction*> g_items; // "mFile(1)" -> item
 
-bool Playing() { return gGamePlay->Game_Status == gsPlaying; }
-bool GameShown() { return gGamePlay->Game_Status != gsNone; }
+bool Playing() {
+    return gGamePlay->Game_Status == gsPlaying;
+}
+bool GameShown() {
+    return gGamePlay->Game_Status != gsNone;
+}
 bool NoReplay() {
     return !gMainWindow || (!gMainWindow->tmrForward->isActive() && !gMainWindow->tmrBackward->isActive());
 }
@@ -152,7 +156,8 @@ void SetupMenus(QMainWindow* window) {
                 a->setShortcut(QKeySequence(QLatin1String(d.shortcut)));
                 a->setShortcutContext(Qt::ApplicationShortcut);
             }
-            if (key == QLatin1String("AutoPlay") || key == QLatin1String("Pause") || key == QLatin1String("ViewTool"))
+            if (key == QLatin1String("AutoPlay") || key == QLatin1String("Pause") ||
+                key == QLatin1String("ViewTool"))
                 a->setCheckable(true);
             QObject::connect(a, &QAction::triggered, window, [key] { m_Main::DoCommand(key); });
         }

@@ -15,8 +15,8 @@
 #include "editor/RulesAndHelp.h"
 #include "mainwindow/AppIcon.h"
 #include "mainwindow/GuiMessages.h"
-#include "mainwindow/frmMain.h"
 #include "mainwindow/MenuIcons.h"
+#include "mainwindow/frmMain.h"
 #include "mainwindow/frmSplash.h"
 #include "mainwindow/mMenu.h"
 #include "mainwindow/mToolbar.h"
@@ -24,8 +24,8 @@
 #include "platform/QuitSignals.h"
 
 #include <QApplication>
-#include <QToolBar>
 #include <QLocale>
+#include <QToolBar>
 
 namespace m_Main {
 
@@ -67,7 +67,9 @@ int Main(int argc, char** argv) {
     InstallGuiMessages();
     QApplication::setWindowIcon(AppIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("loomwell"));
-    gData->ShowRulesHook = [](const QString& name, qint16 modal) { mRules::ShowRules(name, modal, gMainWindow); };
+    gData->ShowRulesHook = [](const QString& name, qint16 modal) {
+        mRules::ShowRules(name, modal, gMainWindow);
+    };
     gData->ShowContentsHook = [] { mRules::ShowContents(); };
 
     // The whole rest of the command line is the path of one saved game.

@@ -26,7 +26,11 @@ void Randomize(double seed) {
     g_state = (g_state & 0xFF0000FFu) | (l & 0x00FFFF00u);
 }
 
-std::uint32_t State() { return g_state; }
-void SetState(std::uint32_t s) { g_state = s & 0xFFFFFFu; }
+std::uint32_t State() {
+    return g_state;
+}
+void SetState(std::uint32_t s) {
+    g_state = s & 0xFFFFFFu;
+}
 
 } // namespace BasicRnd

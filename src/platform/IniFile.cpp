@@ -5,7 +5,9 @@
 #include <QStringDecoder>
 
 namespace {
-QString Hex(QChar c) { return QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper(); }
+QString Hex(QChar c) {
+    return QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+}
 } // namespace
 
 QString IniFile::Escape(const QString& text, bool isKey) {
@@ -69,7 +71,8 @@ bool IniFile::Save(const QString& path, const Sections& sections, QString* error
     for (const auto& [name, values] : sections) {
         if (!text.isEmpty()) text += QLatin1String("\n");
         text += '[' + Escape(name, true) + QLatin1String("]\n");
-        for (const auto& [key, value] : values) text += Escape(key, true) + '=' + Escape(value, false) + '\n';
+        for (const auto& [key, value] : values)
+            text += Escape(key, true) + '=' + Escape(value, false) + '\n';
     }
     QSaveFile f(path);
     QByteArray bytes = text.toUtf8();

@@ -29,13 +29,15 @@ QuitSignals::QuitSignals(std::function<void()> onQuit, QObject* parent)
     sa.sa_handler = OnSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
-    for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaction(s, &sa, nullptr);
+    for (int s : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(s, &sa, nullptr);
 }
 
 QuitSignals::~QuitSignals() {
     struct sigaction sa = {};
     sa.sa_handler = SIG_DFL;
-    for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaction(s, &sa, nullptr);
+    for (int s : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(s, &sa, nullptr);
     delete m_notifier;
     m_notifier = nullptr;
     for (int& fd : g_pipe) {

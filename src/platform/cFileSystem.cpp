@@ -28,20 +28,30 @@ bool cFileSystem::FileExists(const QString& path) {
     return !path.isEmpty() && fi.exists() && !fi.isDir();
 }
 
-bool cFileSystem::FolderExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
+bool cFileSystem::FolderExists(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
 
 bool cFileSystem::CreateFolder(const QString& path) {
     if (FolderExists(path)) return true;
     return QDir().mkdir(path);
 }
 
-QStringList cFileSystem::GetFiles(const QString& folder) { return SortedEntries(folder, QDir::Files); }
+QStringList cFileSystem::GetFiles(const QString& folder) {
+    return SortedEntries(folder, QDir::Files);
+}
 
-QStringList cFileSystem::GetFolders(const QString& folder) { return SortedEntries(folder, QDir::Dirs); }
+QStringList cFileSystem::GetFolders(const QString& folder) {
+    return SortedEntries(folder, QDir::Dirs);
+}
 
-QString cFileSystem::GetFileName(const QString& path) { return QFileInfo(path).fileName(); }
+QString cFileSystem::GetFileName(const QString& path) {
+    return QFileInfo(path).fileName();
+}
 
-QString cFileSystem::GetParentFolderName(const QString& path) { return QFileInfo(path).absolutePath(); }
+QString cFileSystem::GetParentFolderName(const QString& path) {
+    return QFileInfo(path).absolutePath();
+}
 
 QDateTime cFileSystem::DateCreated(const QString& path) {
     QFileInfo fi(path);
@@ -49,8 +59,14 @@ QDateTime cFileSystem::DateCreated(const QString& path) {
     return born.isValid() ? born : fi.lastModified();
 }
 
-bool cFileSystem::MoveFile(const QString& from, const QString& to) { return QFile::rename(from, to); }
+bool cFileSystem::MoveFile(const QString& from, const QString& to) {
+    return QFile::rename(from, to);
+}
 
-bool cFileSystem::DeleteFile(const QString& path) { return QFile::remove(path); }
+bool cFileSystem::DeleteFile(const QString& path) {
+    return QFile::remove(path);
+}
 
-bool cFileSystem::DeleteFolder(const QString& path) { return QDir().rmdir(path); }
+bool cFileSystem::DeleteFolder(const QString& path) {
+    return QDir().rmdir(path);
+}

@@ -16,11 +16,13 @@ QByteArray ReadAll(const QString& path) {
 // A saved-game header as the saved-game writer puts it, one print-form item a line.
 QByteArray Header(const QString& name, const QVariant& no, QList<int> values) {
     QString text = TextForm::PrintLine().Text(name).Finish() + TextForm::PrintLine().Var(no).Finish();
-    for (int v : values) text += TextForm::PrintLine().Int(v).Finish();
+    for (int v : values)
+        text += TextForm::PrintLine().Int(v).Finish();
     return text.toUtf8();
 }
 
-// time, moves, score, percentage, then GOrder GBase GCards HOrder HSpace HPiles HAK HMulti RPiles RCards MOrder Suits
+// time, moves, score, percentage, then GOrder GBase GCards HOrder HSpace HPiles HAK HMulti RPiles RCards
+// MOrder Suits
 const QList<int> kSingleSuitValues = {95, 3, -5, 12, 1, 2, 3, 4, 13, 10, 0, 1, 4, 5, 0, 0};
 
 class CustomTest : public CoreTest {};
@@ -30,8 +32,10 @@ TEST_F(CustomTest, BuiltInGames) {
     struct Case {
         const char* name;
         qint16 suits, mOrder;
-    } cases[] = {{"Spider", 2, 0}, {"Spider Single Suit", 0, 0}, {"Spider Two Suit", 1, 0}, {"Scarab", 2, 4},
-                 {"Plaza", 2, 1},  {"Coral", 2, 2},              {"Spider Plus", 2, 3}};
+    } cases[] = {{"Spider", 2, 0},          {"Spider Single Suit", 0, 0},
+                 {"Spider Two Suit", 1, 0}, {"Scarab", 2, 4},
+                 {"Plaza", 2, 1},           {"Coral", 2, 2},
+                 {"Spider Plus", 2, 3}};
     gCustom->GCards = 5;
     gCustom->RPiles = 3;
     for (const Case& c : cases) {
@@ -69,8 +73,8 @@ TEST_F(CustomTest, SavedGameFileRoundTrip) {
 }
 
 TEST_F(CustomTest, RefusedNamesWriteNothing) {
-    const char* names[] = {"", "What?", "a/b", "back\\slash", "x:y", "star*", "<b>", "pipe|", "quote\"",
-                           " lead", "trail ", "co,mma", "..", "tab\tname"};
+    const char* names[] = {"",      "What?",   "a/b",   "back\\slash", "x:y",    "star*", "<b>",
+                           "pipe|", "quote\"", " lead", "trail ",      "co,mma", "..",    "tab\tname"};
     for (const char* name : names) {
         messages->texts.clear();
         EXPECT_FALSE(gCustom->SaveStudioGame(name, true, false)) << name;
@@ -158,11 +162,11 @@ TEST_F(CustomTest, DamagedHeadersLeaveTheDefinitionAlone) {
     };
     QByteArray good = Header("Spider", QVariant(qlonglong(7)), kSingleSuitValues);
     QByteArray bodies[] = {
-        Header("Spider", QVariant(qlonglong(7)), with(9, 12)),   // HPiles
-        Header("Spider", QVariant(qlonglong(7)), with(15, 3)),   // Suits
-        Header("Spider", QVariant(qlonglong(7)), with(14, 6)),   // MOrder
-        Header("Spider", QVariant(qlonglong(7)), with(8, 14)),   // HSpace
-        Header("Spider", QVariant(qlonglong(7)), with(3, 101)),  // percentage
+        Header("Spider", QVariant(qlonglong(7)), with(9, 12)),  // HPiles
+        Header("Spider", QVariant(qlonglong(7)), with(15, 3)),  // Suits
+        Header("Spider", QVariant(qlonglong(7)), with(14, 6)),  // MOrder
+        Header("Spider", QVariant(qlonglong(7)), with(8, 14)),  // HSpace
+        Header("Spider", QVariant(qlonglong(7)), with(3, 101)), // percentage
         Header("../x", QVariant(qlonglong(7)), kSingleSuitValues),
         Header("Spider", QVariant(QString("seven")), kSingleSuitValues),
         good.left(good.size() / 2),
@@ -184,7 +188,8 @@ TEST_F(CustomTest, DamagedHeadersLeaveTheDefinitionAlone) {
 TEST(OrderNames, Table) {
     const char* names[] = {"Down Same Suit",   "Down Alternate Color",    "Down Same Color",
                            "Down Other Suits", "Down Regardless of Suit", "Any Card"};
-    for (qint16 i = 0; i < 6; ++i) EXPECT_EQ(mStudio::OrderName(i), names[i]);
+    for (qint16 i = 0; i < 6; ++i)
+        EXPECT_EQ(mStudio::OrderName(i), names[i]);
     EXPECT_EQ(mStudio::OrderName(6), "");
     EXPECT_EQ(mStudio::OrderName(-1), "");
 }

@@ -72,7 +72,8 @@ TEST_F(DataTest, GameTableWithCreatedGames) {
     EXPECT_EQ(gData->GetDeck("nothing"), "");
     EXPECT_EQ(gData->GetGName(99), "");
 
-    for (const QString& f : QDir(gData->GamesFolder()).entryList(QDir::Files)) QFile::remove(gData->GamesFolder() + "/" + f);
+    for (const QString& f : QDir(gData->GamesFolder()).entryList(QDir::Files))
+        QFile::remove(gData->GamesFolder() + "/" + f);
     gData->Refresh_NewGames();
     EXPECT_EQ(gData->TotalGames(), 7);
     EXPECT_FALSE(gData->GameExists("Aa"));

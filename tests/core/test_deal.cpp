@@ -26,7 +26,8 @@ protected:
     }
     QVector<qint16> Deck() const {
         QVector<qint16> d;
-        for (qint16 i = 0; i < gPlay->TotalCards(); ++i) d.append(gPlay->DeckValue(i));
+        for (qint16 i = 0; i < gPlay->TotalCards(); ++i)
+            d.append(gPlay->DeckValue(i));
         return d;
     }
     HeadlessBoard board;
@@ -36,11 +37,13 @@ protected:
 TEST_F(DealTest, GameOneDealsAsItAlwaysDid) {
     ASSERT_TRUE(Deal("Spider", QVariant(qlonglong(1))));
     const qint16 first[] = {41, 5, 10, 49, 4, 12, 38, 31, 95, 24, 69, 93};
-    for (int i = 0; i < 12; ++i) EXPECT_EQ(gPlay->DeckValue(qint16(i)), first[i]) << i;
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(gPlay->DeckValue(qint16(i)), first[i]) << i;
     EXPECT_EQ(gPlay->DeckValue(103), 97);
     QVector<qint16> sorted = Deck();
     std::sort(sorted.begin(), sorted.end());
-    for (int i = 0; i < 104; ++i) ASSERT_EQ(sorted[i], i) << "the deck is a permutation";
+    for (int i = 0; i < 104; ++i)
+        ASSERT_EQ(sorted[i], i) << "the deck is a permutation";
 }
 
 TEST_F(DealTest, SameNumberSameDealAndNumericTextDealsAsItsNumber) {
@@ -66,7 +69,8 @@ TEST_F(DealTest, TheDealOfTenPiles) {
     EXPECT_EQ(gPlay->GetPicID(ccHome, 3, 4), 60) << "the 44th card dealt";
     EXPECT_EQ(gPlay->GetTopPicID(ccStock, 0), 59);
     EXPECT_EQ(gPlay->GetTop(ccStock, 0), 59);
-    for (qint16 pos = 0; pos < 60; ++pos) EXPECT_FALSE(gPlay->FaceMode(gPlay->GetPicID(ccStock, 0, pos)));
+    for (qint16 pos = 0; pos < 60; ++pos)
+        EXPECT_FALSE(gPlay->FaceMode(gPlay->GetPicID(ccStock, 0, pos)));
     for (qint16 p = 0; p < 10; ++p) {
         qint16 top = gPlay->GetTop(ccHome, p);
         EXPECT_EQ(top, p < 4 ? 4 : 3) << p;
@@ -79,7 +83,8 @@ TEST_F(DealTest, TheDealOfTenPiles) {
             EXPECT_EQ(gPlay->Pos(id), pos);
         }
     }
-    for (qint16 f = 0; f < 8; ++f) EXPECT_EQ(gPlay->GetTop(ccGoal, f), -1);
+    for (qint16 f = 0; f < 8; ++f)
+        EXPECT_EQ(gPlay->GetTop(ccGoal, f), -1);
     // Boxes: markers and cards where the layout puts them.
     for (int f = 0; f < 8; ++f) {
         const auto* m = board.Find(BoxKind::Right, f);
@@ -108,7 +113,8 @@ TEST_F(DealTest, TheDealOfSixPilesAndTheEmptyPileMarker) {
     gCustom->HSpace = 12;
     mStudio::SetupLayout();
     ASSERT_TRUE(gPlay->Init(QVariant(qlonglong(5))));
-    for (qint16 p = 0; p < 6; ++p) EXPECT_EQ(gPlay->GetTop(ccHome, p), p < 2 ? 7 : 6) << p;
+    for (qint16 p = 0; p < 6; ++p)
+        EXPECT_EQ(gPlay->GetTop(ccHome, p), p < 2 ? 7 : 6) << p;
     EXPECT_EQ(board.Find(BoxKind::Home, 0)->picture, (BoxPicture{BoxPicture::Marker, 12}));
     EXPECT_EQ(gPlay->GetTop(ccStock, 0), 59);
 }
@@ -117,9 +123,15 @@ TEST_F(DealTest, CardValuesBySuitsInPlay) {
     struct Case {
         const char* game;
         qint16 value, suit;
-    } cases[] = {{"Spider", 51, 3},   {"Spider", 52, 0},   {"Spider", 27, 2},           {"Spider Two Suit", 25, 0},
-                 {"Spider Two Suit", 26, 1}, {"Spider Two Suit", 77, 0}, {"Spider Two Suit", 78, 1},
-                 {"Spider Single Suit", 51, 0}, {"Spider Single Suit", 103, 0}};
+    } cases[] = {{"Spider", 51, 3},
+                 {"Spider", 52, 0},
+                 {"Spider", 27, 2},
+                 {"Spider Two Suit", 25, 0},
+                 {"Spider Two Suit", 26, 1},
+                 {"Spider Two Suit", 77, 0},
+                 {"Spider Two Suit", 78, 1},
+                 {"Spider Single Suit", 51, 0},
+                 {"Spider Single Suit", 103, 0}};
     for (const Case& c : cases) {
         ASSERT_TRUE(Deal(c.game, QVariant(qlonglong(99))));
         qint16 id = qint16(Deck().indexOf(c.value));

@@ -36,7 +36,8 @@ protected:
         MouseXY0 = QPoint(100, 100);
         gPlay->MouseDown(card, gPlay->Cell(card), gPlay->Pile(card), gPlay->Pos(card));
         if (!DragOK) return;
-        gPlay->MouseMove(card, gPlay->Pile(card), gPlay->Pos(card), float(x - at.x() + 100), float(y - at.y() + 100));
+        gPlay->MouseMove(card, gPlay->Pile(card), gPlay->Pos(card), float(x - at.x() + 100),
+                         float(y - at.y() + 100));
         DragOK = false;
         gPlay->MouseUp(card, gPlay->Cell(card), gPlay->Pile(card), gPlay->Pos(card));
     }
@@ -127,7 +128,8 @@ TEST_F(DragDropTest, EmptyPilesAcceptByTheirOwnPlace) {
 }
 
 TEST_F(DragDropTest, DoubleClickSendsAnAceToTheFirstEmptyFoundation) {
-    for (qint16 v = 0; v < 26; ++v) TableBuilder::Put(v, ccGoal, qint16(v / 13), true);
+    for (qint16 v = 0; v < 26; ++v)
+        TableBuilder::Put(v, ccGoal, qint16(v / 13), true);
     const qint16 ace = TableBuilder::Put(65, ccHome, 2, true);
     const qint16 under = TableBuilder::Put(66, ccHome, 3, true);
     TableBuilder::Put(70, ccHome, 3, true);

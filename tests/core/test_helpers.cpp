@@ -14,10 +14,10 @@ TEST(FormatSeconds, Table) {
     struct Case {
         qint32 t;
         const char* text;
-    } cases[] = {{0, "0:00:00"},      {59, "0:00:59"},       {65, "0:01:05"},          {3600, "1:00:00"},
-                 {3725, "1:02:05"},   {90061, "25:01:01"},   {216000, "60:00:00"},
-                 {2147483647, "596523:14:07"}};
-    for (const Case& c : cases) EXPECT_EQ(mFunc::FormatSeconds(c.t), c.text) << c.t;
+    } cases[] = {{0, "0:00:00"},    {59, "0:00:59"},     {65, "0:01:05"},      {3600, "1:00:00"},
+                 {3725, "1:02:05"}, {90061, "25:01:01"}, {216000, "60:00:00"}, {2147483647, "596523:14:07"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(mFunc::FormatSeconds(c.t), c.text) << c.t;
 }
 
 TEST(NameTables, CodesAndUnknownCodes) {
@@ -66,7 +66,8 @@ TEST_F(RandomGameNoTest, FollowsTheRangeOption) {
     }
     // A setting outside 1..15 reads as the default of six digits, never as an overflow.
     ASSERT_TRUE(mRegistry::SaveRegInt(RegKeys::Options, RegKeys::RangeIndex, 20));
-    for (int i = 0; i < 20; ++i) EXPECT_LE(mFunc::RandomGameNo().toLongLong(), 999999);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_LE(mFunc::RandomGameNo().toLongLong(), 999999);
 }
 
 TEST_F(RandomGameNoTest, UnfinishedFlag) {
@@ -88,12 +89,15 @@ TEST(StopReplay, CallsWhatTheMainWindowInstalled) {
 TEST(RoundHalfEven, Table) {
     struct Case {
         double in, out;
-    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {7, 7}};
-    for (const Case& c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
+    } cases[] = {{0.5, 0},   {1.5, 2},    {2.5, 2},    {-0.5, 0}, {-1.5, -2},
+                 {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {7, 7}};
+    for (const Case& c : cases)
+        EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
 }
 
 TEST(FileNames, SafeNamesAndPaths) {
-    for (const char* ok : {"Spider", "My Game 2", "a.b", "Ünïcödé"}) EXPECT_TRUE(FileNames::IsSafeFileName(ok)) << ok;
+    for (const char* ok : {"Spider", "My Game 2", "a.b", "Ünïcödé"})
+        EXPECT_TRUE(FileNames::IsSafeFileName(ok)) << ok;
     for (const char* bad : {"", ".", "..", "a/b", "a\\b", "a:b", "a*", "a?", "a\"", "a<", "a>", "a|", "a\nb"})
         EXPECT_FALSE(FileNames::IsSafeFileName(bad)) << bad;
     EXPECT_FALSE(FileNames::IsSafeFileName(QString(256, 'x')));

@@ -42,7 +42,8 @@ protected:
     }
     // Builds King down to Two of one 13-card group on a tableau pile (values group*13+12 .. group*13+1).
     void RunWithoutAce(qint16 group, qint16 pile) {
-        for (int rank = 12; rank >= 1; --rank) TableBuilder::Put(qint16(group * 13 + rank), ccHome, pile, true);
+        for (int rank = 12; rank >= 1; --rank)
+            TableBuilder::Put(qint16(group * 13 + rank), ccHome, pile, true);
     }
     qint16 Move(qint16 card, qint16 pile, qint16 count = 0) {
         qint32 kind = tmMove;
@@ -120,7 +121,8 @@ TEST_F(MovesTest, ARowGoesOntoEveryPileEmptyOrNot) {
     EXPECT_EQ(gEngine->GetTransID(), 0) << "one undo takes the whole row back";
     EXPECT_EQ(speed, 2) << "the rest of the group ran at speed 2, and the caller sees it";
     EXPECT_EQ(gPlay->GetTop(ccStock, 0), 102);
-    for (qint16 pos = 93; pos <= 102; ++pos) EXPECT_FALSE(gPlay->FaceMode(gPlay->GetPicID(ccStock, 0, pos)));
+    for (qint16 pos = 93; pos <= 102; ++pos)
+        EXPECT_FALSE(gPlay->FaceMode(gPlay->GetPicID(ccStock, 0, pos)));
     EXPECT_TRUE(gEngine->Redo(0));
     EXPECT_EQ(TableBuilder::Snapshot(), after);
 }
@@ -146,7 +148,8 @@ TEST_F(MovesTest, UndoSpeedsOfARow) {
     const int firstMoves = board.Find(BoxKind::Card, first)->moves;
     qint16 speed = 5;
     gEngine->Undo(speed);
-    EXPECT_EQ(board.Find(BoxKind::Card, last)->moves - lastMoves, 5 + 1) << "the step's first card at the caller's speed";
+    EXPECT_EQ(board.Find(BoxKind::Card, last)->moves - lastMoves, 5 + 1)
+        << "the step's first card at the caller's speed";
     EXPECT_EQ(board.Find(BoxKind::Card, first)->moves - firstMoves, 2 + 1) << "the others in two steps";
     EXPECT_EQ(player.files.size(), 1) << "the undo sound plays once a step";
     EXPECT_TRUE(player.files.value(0).endsWith("Undo.wav"));
@@ -167,7 +170,8 @@ TEST_F(MovesTest, ARowCardThatCompletesARunSendsItHomeBeforeTheNextPile) {
     ASSERT_EQ(gEngine->GetTransTop(), 0) << "building the table recorded nothing";
     ASSERT_TRUE(gPlay->DealRow());
     EXPECT_EQ(gPlay->GetTop(ccGoal, 5), 12) << "on the foundation of its Ace, others empty";
-    for (qint16 f : {0, 1, 2, 3, 4, 6, 7}) EXPECT_EQ(gPlay->GetTop(ccGoal, f), -1);
+    for (qint16 f : {0, 1, 2, 3, 4, 6, 7})
+        EXPECT_EQ(gPlay->GetTop(ccGoal, f), -1);
     EXPECT_EQ(gPlay->Num(gPlay->GetPicID(ccGoal, 5, 0)), 0) << "Ace first";
     EXPECT_EQ(gPlay->Num(gPlay->GetTopPicID(ccGoal, 5)), 12) << "King last";
     ASSERT_EQ(gEngine->GetTransTop(), 3 + 13 + 7);
@@ -176,9 +180,11 @@ TEST_F(MovesTest, ARowCardThatCompletesARunSendsItHomeBeforeTheNextPile) {
     EXPECT_EQ(gEngine->Record(16).tMod, tmTurnOver) << "the last card of the run uncovers the face-down one";
     EXPECT_TRUE(gPlay->FaceMode(gPlay->GetPicID(ccHome, 2, 0)));
     // The run's group closed the row's group early: records 1..16 are one step, the rest single.
-    for (qint16 id = 1; id <= 23; ++id) EXPECT_EQ(gEngine->Multi(id), id < 16 ? 1 : 0) << id;
+    for (qint16 id = 1; id <= 23; ++id)
+        EXPECT_EQ(gEngine->Multi(id), id < 16 ? 1 : 0) << id;
     TableSnapshot end = TableBuilder::Snapshot();
-    for (int i = 0; i < 7; ++i) EXPECT_TRUE(gEngine->Undo(1));
+    for (int i = 0; i < 7; ++i)
+        EXPECT_TRUE(gEngine->Undo(1));
     EXPECT_EQ(gEngine->GetTransID(), 16);
     EXPECT_TRUE(gEngine->Undo(1));
     EXPECT_EQ(gEngine->GetTransID(), 0);
@@ -194,13 +200,16 @@ TEST_F(MovesTest, RunsThatAreNotCompleteStay) {
         const char* what;
         std::function<void()> build;
     } cases[] = {
-        {"a pair out of suit", [&] {
+        {"a pair out of suit",
+         [&] {
              for (int rank = 12; rank >= 1; --rank)
                  TableBuilder::Put(qint16(rank == 6 ? 13 + rank : rank), ccHome, 0, true);
              TableBuilder::Put(0, ccStock, 0, false);
          }},
-        {"top card not an Ace", [&] {
-             for (int rank = 12; rank >= 0; --rank) TableBuilder::Put(qint16(52 + rank), ccHome, 0, true);
+        {"top card not an Ace",
+         [&] {
+             for (int rank = 12; rank >= 0; --rank)
+                 TableBuilder::Put(qint16(52 + rank), ccHome, 0, true);
              TableBuilder::Put(12, ccStock, 0, false);
          }},
     };
@@ -232,7 +241,8 @@ TEST_F(MovesTest, TheWinIsSignalledWithTheLastCard) {
     RunWithoutAce(7, 0);
     // Every other card onto the foundations, 13 to a pile.
     int placed = 0;
-    for (qint16 v = 0; v < 91; ++v) TableBuilder::Put(v, ccGoal, qint16(placed++ / 13), true);
+    for (qint16 v = 0; v < 91; ++v)
+        TableBuilder::Put(v, ccGoal, qint16(placed++ / 13), true);
     ASSERT_EQ(gEngine->TotalGoalCards(), 91);
     EXPECT_EQ(wins, 0) << "replayed moves of a running game check too, but nothing is won yet";
     qint16 ace = -1;
@@ -248,7 +258,8 @@ TEST_F(MovesTest, TheWinIsSignalledWithTheLastCard) {
 
 TEST_F(MovesTest, ANewMoveDropsTheRedoTail) {
     RandomPlay play(7);
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(play.Step());
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(play.Step());
     const qint16 three = gEngine->GetTransTop();
     gEngine->Undo(0);
     gEngine->Undo(0);
@@ -260,7 +271,8 @@ TEST_F(MovesTest, ANewMoveDropsTheRedoTail) {
 
 TEST_F(MovesTest, MoveToNeverSplitsAGroup) {
     RandomPlay play(3);
-    while (gEngine->GetTransTop() < 2) ASSERT_TRUE(play.Step());
+    while (gEngine->GetTransTop() < 2)
+        ASSERT_TRUE(play.Step());
     const qint16 before = gEngine->GetTransTop();
     ASSERT_TRUE(gPlay->DealRow());
     const qint16 end = gEngine->GetTransTop();
@@ -301,14 +313,16 @@ TEST_F(MovesTest, AnOpenGroupAtTheEndOfTheList) {
 }
 
 TEST_F(MovesTest, TheListStopsShortOfItsLimit) {
-    for (int i = 0; i < cEngine::kMaxTrans - 149; ++i) ASSERT_TRUE(gEngine->SaveTrans(0, 1, 0, 0, 0, tmMove));
+    for (int i = 0; i < cEngine::kMaxTrans - 149; ++i)
+        ASSERT_TRUE(gEngine->SaveTrans(0, 1, 0, 0, 0, tmMove));
     TableSnapshot before = TableBuilder::Snapshot();
     messages->texts.clear();
     EXPECT_FALSE(gPlay->DealRow());
     EXPECT_EQ(messages->texts.size(), 1);
     EXPECT_EQ(TableBuilder::Snapshot(), before) << "nothing moved";
     EXPECT_EQ(gEngine->GetTransTop(), cEngine::kMaxTrans - 149);
-    while (gEngine->GetTransID() < cEngine::kMaxTrans) ASSERT_TRUE(gEngine->SaveTrans(0, 1, 0, 0, 0, tmMove));
+    while (gEngine->GetTransID() < cEngine::kMaxTrans)
+        ASSERT_TRUE(gEngine->SaveTrans(0, 1, 0, 0, 0, tmMove));
     EXPECT_FALSE(gEngine->SaveTrans(0, 1, 0, 0, 0, tmMove));
     qint16 card = gPlay->GetTopPicID(ccHome, 5);
     Move(card, 0);

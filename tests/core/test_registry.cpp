@@ -35,8 +35,9 @@ TEST_F(RegistryTest, EmptyTextIsNotMissing) {
 }
 
 TEST_F(RegistryTest, TextsComeBackAsWritten) {
-    const QString texts[] = {"100%", "%HOME%", "%%", "a, b, c", "@at sign", "  padded  ", "quote \" inside",
-                             "C:\\old\\path", "Ünïcödé ♠", "two\r\nlines", "a=b", "%41", "[x]"};
+    const QString texts[] = {
+        "100%",          "%HOME%",    "%%",           "a, b, c", "@at sign", "  padded  ", "quote \" inside",
+        "C:\\old\\path", "Ünïcödé ♠", "two\r\nlines", "a=b",     "%41",      "[x]"};
     for (const QString& t : texts) {
         ASSERT_TRUE(SaveRegString("BackGround", "SchemeFile", t));
         EXPECT_EQ(GetRegString("BackGround", "SchemeFile", "x"), t);
@@ -59,9 +60,9 @@ TEST_F(RegistryTest, IntegerReadsOfStoredTexts) {
         bool ok;
         qint16 value;
     } cases[] = {
-        {"12", true, 12},     {"2.5", true, 2},       {"3.5", true, 4},      {"-1", true, -1},
-        {" 7 ", true, 7},     {"32767", true, 32767}, {"-32768", true, -32768},
-        {"32768", false, 5},  {"abc", false, 5},      {"", false, 5},        {"1e3", true, 1000},
+        {"12", true, 12},  {"2.5", true, 2},       {"3.5", true, 4},         {"-1", true, -1},
+        {" 7 ", true, 7},  {"32767", true, 32767}, {"-32768", true, -32768}, {"32768", false, 5},
+        {"abc", false, 5}, {"", false, 5},         {"1e3", true, 1000},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(SaveRegString("Options", "RangeIndex", c.stored));

@@ -31,11 +31,11 @@ TEST_F(RulesTest, RankSteps) {
         int iNum;
         bool ak, ok;
     } cases[] = {
-        {two, ace, -1, false, true},   {ace, two, -1, false, false}, {ace, king, -1, true, true},
-        {ace, king, -1, false, false}, {king, ace, -1, true, false}, {king, ace, 1, true, true},
-        {king, ace, 1, false, false},  {ace, two, 1, false, true},   {ace, two, 0, false, true},
+        {two, ace, -1, false, true},   {ace, two, -1, false, false},  {ace, king, -1, true, true},
+        {ace, king, -1, false, false}, {king, ace, -1, true, false},  {king, ace, 1, true, true},
+        {king, ace, 1, false, false},  {ace, two, 1, false, true},    {ace, two, 0, false, true},
         {two, ace, 0, false, true},    {king, queen, 0, false, true}, {ace, king, 0, true, true},
-        {king, ace, 0, true, true},    {two, ace, 7, false, false},  {two, two, -1, false, false},
+        {king, ace, 0, true, true},    {two, ace, 7, false, false},   {two, two, -1, false, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(gPlay->CheckNum(c.b, c.t, c.iNum, 3, c.ak), c.ok)
@@ -52,12 +52,12 @@ TEST_F(RulesTest, OrdersWithFourSuits) {
         int aceSuit;
         bool ok;
     } cases[] = {
-        {0, 0, true},  {0, 2, false}, {0, 1, false}, // same suit
-        {1, 1, true},  {1, 3, true},  {1, 2, false}, // other colour
-        {2, 2, true},  {2, 0, true},  {2, 1, false}, // same colour
-        {3, 1, true},  {3, 2, true},  {3, 0, false}, // other suit
-        {4, 0, true},  {4, 3, true},                 // rank only
-        {5, 0, true},  {6, 0, false}, {-1, 0, false},
+        {0, 0, true}, {0, 2, false}, {0, 1, false}, // same suit
+        {1, 1, true}, {1, 3, true},  {1, 2, false}, // other colour
+        {2, 2, true}, {2, 0, true},  {2, 1, false}, // same colour
+        {3, 1, true}, {3, 2, true},  {3, 0, false}, // other suit
+        {4, 0, true}, {4, 3, true},                 // rank only
+        {5, 0, true}, {6, 0, false}, {-1, 0, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(mStudio::CheckOrder(two, Card(0, c.aceSuit), c.order, false), c.ok)
@@ -68,13 +68,15 @@ TEST_F(RulesTest, OrdersWithFourSuits) {
 TEST_F(RulesTest, OrdersWithOneAndTwoSuits) {
     Deal("Spider Single Suit");
     qint16 two = Card(1, 0), ace = Card(0, 3);
-    for (int order : {0, 2, 4}) EXPECT_TRUE(mStudio::CheckOrder(two, ace, order, false)) << order;
-    for (int order : {1, 3}) EXPECT_FALSE(mStudio::CheckOrder(two, ace, order, false)) << order;
+    for (int order : {0, 2, 4})
+        EXPECT_TRUE(mStudio::CheckOrder(two, ace, order, false)) << order;
+    for (int order : {1, 3})
+        EXPECT_FALSE(mStudio::CheckOrder(two, ace, order, false)) << order;
     gPlay->ClearAll();
     Deal("Spider Two Suit");
-    two = Card(1, 0);                  // suit 0
-    qint16 otherAce = Card(0, 2);      // value 26: suit 1
-    qint16 sameAce = Card(0, 1);       // value 13: suit 0
+    two = Card(1, 0);             // suit 0
+    qint16 otherAce = Card(0, 2); // value 26: suit 1
+    qint16 sameAce = Card(0, 1);  // value 13: suit 0
     for (int order : {1, 3}) {
         EXPECT_TRUE(mStudio::CheckOrder(two, otherAce, order, false)) << order;
         EXPECT_FALSE(mStudio::CheckOrder(two, sameAce, order, false)) << order;
@@ -84,16 +86,19 @@ TEST_F(RulesTest, OrdersWithOneAndTwoSuits) {
 TEST_F(RulesTest, RunsThatMayBePickedUp) {
     Deal("Spider");
     // The top card of every pile may always go alone.
-    for (qint16 p = 0; p < 10; ++p) EXPECT_TRUE(gPlay->IsRunMovable(gPlay->GetTopPicID(ccHome, p), 0));
+    for (qint16 p = 0; p < 10; ++p)
+        EXPECT_TRUE(gPlay->IsRunMovable(gPlay->GetTopPicID(ccHome, p), 0));
     // A face-down pair in a dealt pile is in order only by chance: build the answer from the rule.
     for (qint16 p = 0; p < 10; ++p) {
         qint16 bottom = gPlay->GetPicID(ccHome, p, 0);
         qint16 top = gPlay->GetTop(ccHome, p);
         bool expect = true;
         for (qint16 q = 0; q < top; ++q)
-            expect = expect && mStudio::CheckOrder(gPlay->GetPicID(ccHome, p, q), gPlay->GetPicID(ccHome, p, q + 1),
-                                                   gGames->MultiOrder(), false);
+            expect =
+                expect && mStudio::CheckOrder(gPlay->GetPicID(ccHome, p, q),
+                                              gPlay->GetPicID(ccHome, p, q + 1), gGames->MultiOrder(), false);
         EXPECT_EQ(gPlay->IsRunMovable(bottom, top), expect);
-        EXPECT_FALSE(gPlay->IsRunMovable(bottom, qint16(top + 1))) << "a count past the top never reads outside";
+        EXPECT_FALSE(gPlay->IsRunMovable(bottom, qint16(top + 1)))
+            << "a count past the top never reads outside";
     }
 }

@@ -110,10 +110,12 @@ TEST_F(SessionTest, PlayStringSplitsAtTheLastSeparator) {
 
 TEST_F(SessionTest, PauseClockAndRestart) {
     ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(77))));
-    for (int i = 0; i < 5; ++i) gGamePlay->Tick();
+    for (int i = 0; i < 5; ++i)
+        gGamePlay->Tick();
     gGamePlay->PauseGame(true);
     EXPECT_FALSE(clock);
-    for (int i = 0; i < 5; ++i) gGamePlay->Tick();
+    for (int i = 0; i < 5; ++i)
+        gGamePlay->Tick();
     EXPECT_EQ(gGamePlay->Time(), 5);
     EXPECT_TRUE(gGamePlay->TitleText().endsWith(" [Game Paused]"));
     gGamePlay->PauseGame(false);
@@ -121,13 +123,15 @@ TEST_F(SessionTest, PauseClockAndRestart) {
     gGamePlay->Tick();
     EXPECT_EQ(gGamePlay->Time(), 6);
     QVector<qint16> deck;
-    for (qint16 i = 0; i < 104; ++i) deck.append(gPlay->DeckValue(i));
+    for (qint16 i = 0; i < 104; ++i)
+        deck.append(gPlay->DeckValue(i));
     MoveTopCards(2);
     calls.clear();
     ASSERT_TRUE(gGamePlay->Restart());
     EXPECT_EQ(calls, (QStringList{"score 0", "session 0", "autosave 0"})) << "the abandoned game is recorded";
     EXPECT_EQ(gGamePlay->Time(), 0);
-    for (qint16 i = 0; i < 104; ++i) ASSERT_EQ(gPlay->DeckValue(i), deck[i]);
+    for (qint16 i = 0; i < 104; ++i)
+        ASSERT_EQ(gPlay->DeckValue(i), deck[i]);
 }
 
 TEST_F(SessionTest, TitleFollowsTheOptions) {
@@ -163,8 +167,8 @@ TEST_F(SessionTest, ScoreAndPercentage) {
         int moves, goal;
         qint16 score, percent;
     } cases[] = {
-        {90, 10, 13, 95, 12}, {100, 3, 0, -35, 0}, {0, 0, 26, 260, 25}, {0, 0, 39, 390, 38}, {0, 0, 52, 520, 50},
-        {0, 0, 65, 650, 62},  {0, 0, 91, 910, 88}, {0, 0, 104, 1040, 100},
+        {90, 10, 13, 95, 12},          {100, 3, 0, -35, 0}, {0, 0, 26, 260, 25}, {0, 0, 39, 390, 38},
+        {0, 0, 52, 520, 50},           {0, 0, 65, 650, 62}, {0, 0, 91, 910, 88}, {0, 0, 104, 1040, 100},
         {2147483647, 0, 0, -32768, 0}, // stops at the limit instead of wrapping
     };
     for (const Case& c : cases) {
@@ -172,8 +176,10 @@ TEST_F(SessionTest, ScoreAndPercentage) {
         ASSERT_TRUE(gPlay->Init(QVariant(qlonglong(9))));
         gEngine->ClearTRANS();
         TableBuilder::GatherAll();
-        for (qint16 v = 0; v < c.goal; ++v) TableBuilder::Put(v, ccGoal, qint16(v / 13), true);
-        for (int i = 0; i < c.moves; ++i) gEngine->SaveTrans(0, 1, 0, 0, 0, tmMove);
+        for (qint16 v = 0; v < c.goal; ++v)
+            TableBuilder::Put(v, ccGoal, qint16(v / 13), true);
+        for (int i = 0; i < c.moves; ++i)
+            gEngine->SaveTrans(0, 1, 0, 0, 0, tmMove);
         gGamePlay->SetTime(c.time);
         EXPECT_EQ(gGamePlay->Score(), c.score) << c.time << " " << c.moves << " " << c.goal;
         EXPECT_EQ(gGamePlay->Percentage(), c.percent) << c.goal;
@@ -186,9 +192,10 @@ TEST_F(SessionTest, SavedFileIsByteExact) {
     gGamePlay->SetTime(95);
     QString path = Saved("a.lw0");
     ASSERT_TRUE(gEngine->SavetoFile(path));
-    EXPECT_EQ(ReadAll(path), QByteArray("Spider Single Suit\r\n 123456 \r\n 95 \r\n 0 \r\n-32 \r\n 0 \r\n"
-                                        " 0 \r\n 0 \r\n 0 \r\n 4 \r\n 13 \r\n 10 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n"
-                                        " 0 \r\n 0 \r\n"));
+    EXPECT_EQ(ReadAll(path),
+              QByteArray("Spider Single Suit\r\n 123456 \r\n 95 \r\n 0 \r\n-32 \r\n 0 \r\n"
+                         " 0 \r\n 0 \r\n 0 \r\n 4 \r\n 13 \r\n 10 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n"
+                         " 0 \r\n 0 \r\n"));
     ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(QString("42"))));
     MoveTopCards(1); // pile 5's top (position 3, three face down under it) onto pile 0
     ASSERT_TRUE(gEngine->SavetoFile(path));
@@ -196,8 +203,9 @@ TEST_F(SessionTest, SavedFileIsByteExact) {
     EXPECT_EQ(lines[1], "42\r") << "a typed number text is written bare";
     qint16 card = gEngine->PicID(1);
     QString move = QString(" %1").arg(card).leftJustified(14) + QString(" 0").leftJustified(14) +
-                   QString(" 5").leftJustified(14) + QString(" 3").leftJustified(14) + QString(" 0").leftJustified(14) +
-                   QString(" 0").leftJustified(14) + QString(" 5").leftJustified(14) + QString(" 0").leftJustified(14) +
+                   QString(" 5").leftJustified(14) + QString(" 3").leftJustified(14) +
+                   QString(" 0").leftJustified(14) + QString(" 0").leftJustified(14) +
+                   QString(" 5").leftJustified(14) + QString(" 0").leftJustified(14) +
                    QString(" 3").leftJustified(14) + " 0 \r";
     EXPECT_EQ(QString(lines[18]), move);
     auto header = GameHeaders::Read(path);
@@ -213,7 +221,8 @@ TEST_F(SessionTest, SaveThenOpenGivesTheSameTableAndList) {
     gGamePlay->SetTime(321);
     TableSnapshot table = TableBuilder::Snapshot();
     QVector<TransRec> records;
-    for (qint16 id = 1; id <= gEngine->GetTransID(); ++id) records.append(gEngine->Record(id));
+    for (qint16 id = 1; id <= gEngine->GetTransID(); ++id)
+        records.append(gEngine->Record(id));
     QString path = Saved("Spider Two Suit-2024.lw0");
     ASSERT_TRUE(gEngine->SavetoFile(path));
     gGamePlay->ClearArea();
@@ -224,7 +233,8 @@ TEST_F(SessionTest, SaveThenOpenGivesTheSameTableAndList) {
     EXPECT_EQ(gGamePlay->Time(), 321) << "the clock goes on from the stored time";
     EXPECT_EQ(gGamePlay->Moves(), records.size());
     EXPECT_EQ(TableBuilder::Snapshot(), table);
-    for (qint16 id = 1; id <= records.size(); ++id) ASSERT_EQ(gEngine->Record(id), records[id - 1]);
+    for (qint16 id = 1; id <= records.size(); ++id)
+        ASSERT_EQ(gEngine->Record(id), records[id - 1]);
     EXPECT_EQ(recent, (QStringList{"2:" + path, "0:Spider Two Suit - 2024"}));
 }
 
@@ -268,12 +278,12 @@ TEST_F(SessionTest, DamagedAndHostileFilesAreRefused) {
     };
     const QByteArray firstMove = lines[18];
     const QByteArray bodies[] = {
-        bytes.left(bytes.size() - 30),                         // cut inside a move line
-        bytes.left(40),                                        // cut inside the header
-        replaceLine(4, "-1x"),                                 // a letter where a number is due
+        bytes.left(bytes.size() - 30),                                    // cut inside a move line
+        bytes.left(40),                                                   // cut inside the header
+        replaceLine(4, "-1x"),                                            // a letter where a number is due
         replaceLine(18, " 104" + firstMove.mid(4, firstMove.size() - 5)), // card id 104
-        replaceLine(11, " 0 "),                                // HPiles 0
-        replaceLine(0, "../x"),                                // a name that would leave its folder
+        replaceLine(11, " 0 "),                                           // HPiles 0
+        replaceLine(0, "../x"),                                        // a name that would leave its folder
         replaceLine(18, firstMove.left(firstMove.size() - 4) + " 7 "), // group flag 7
     };
     TableSnapshot before = TableBuilder::Snapshot();
@@ -299,7 +309,8 @@ TEST_F(SessionTest, DamagedAndHostileFilesAreRefused) {
     EXPECT_FALSE(gGamePlay->PlayFile(path, false));
     EXPECT_EQ(messages->texts.size(), 1);
     EXPECT_EQ(gGamePlay->Game_Status, gsNone) << "the table is cleared";
-    EXPECT_EQ(calls, (QStringList{"score 0", "session 0", "autosave 0"})) << "only the game in play was recorded";
+    EXPECT_EQ(calls, (QStringList{"score 0", "session 0", "autosave 0"}))
+        << "only the game in play was recorded";
 }
 
 TEST_F(SessionTest, APendingGameOpenedDuringAReplaySurvives) {

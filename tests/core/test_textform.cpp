@@ -5,24 +5,29 @@
 using namespace TextForm;
 
 namespace {
-QString Blanks(int n) { return QString(n, ' '); }
+QString Blanks(int n) {
+    return QString(n, ' ');
+}
 } // namespace
 
 TEST(PrintForm, NumberLinesAreByteExact) {
     PrintLine ten;
     const int values[] = {45, 0, 3, 5, 0, 7, 9, 0, 0, 0};
-    for (int i = 0; i < 10; ++i) ten.Int(values[i], i < 9 ? Sep::Comma : Sep::End);
+    for (int i = 0; i < 10; ++i)
+        ten.Int(values[i], i < 9 ? Sep::Comma : Sep::End);
     QString expect = " 45" + Blanks(11);
-    for (int d : {0, 3, 5, 0, 7, 9, 0, 0}) expect += ' ' + QString::number(d) + Blanks(12);
+    for (int d : {0, 3, 5, 0, 7, 9, 0, 0})
+        expect += ' ' + QString::number(d) + Blanks(12);
     expect += " 0 \r\n";
     EXPECT_EQ(ten.Finish(), expect);
     EXPECT_EQ(ten.Finish().size(), 129 + 2);
 
     PrintLine six;
     const int scheme[] = {0, 128, 0, 128, 0, 0};
-    for (int i = 0; i < 6; ++i) six.Int(scheme[i], i < 5 ? Sep::Comma : Sep::End);
-    EXPECT_EQ(six.Finish(), " 0" + Blanks(12) + " 128" + Blanks(10) + " 0" + Blanks(12) + " 128" + Blanks(10) +
-                                " 0" + Blanks(12) + " 0 \r\n");
+    for (int i = 0; i < 6; ++i)
+        six.Int(scheme[i], i < 5 ? Sep::Comma : Sep::End);
+    EXPECT_EQ(six.Finish(), " 0" + Blanks(12) + " 128" + Blanks(10) + " 0" + Blanks(12) + " 128" +
+                                Blanks(10) + " 0" + Blanks(12) + " 0 \r\n");
     EXPECT_EQ(six.Finish().size(), 73 + 2);
 }
 
@@ -38,16 +43,19 @@ TEST(PrintForm, ItemsInDisplayForm) {
         {PrintLine().Var(QVariant(qlonglong(123456))), " 123456 \r\n"},
         {PrintLine().Var(QVariant(QString("42"))), "42\r\n"},
         {PrintLine().Comma().Text("x"), Blanks(14) + "x\r\n"},
-        {PrintLine().Text("abc", Sep::Comma).Text("d", Sep::Comma).Int(1), "abc" + Blanks(11) + "d" + Blanks(13) + " 1 \r\n"},
+        {PrintLine().Text("abc", Sep::Comma).Text("d", Sep::Comma).Int(1),
+         "abc" + Blanks(11) + "d" + Blanks(13) + " 1 \r\n"},
         // An item that fills its zone to the last column moves on by a whole zone.
         {PrintLine().Text("abcdefghijklmn", Sep::Comma).Text("x"), "abcdefghijklmn" + Blanks(14) + "x\r\n"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.line.Finish(), c.bytes);
+    for (const Case& c : cases)
+        EXPECT_EQ(c.line.Finish(), c.bytes);
 }
 
 TEST(ListForm, LinesAreByteExact) {
     ListLine seven;
-    for (int v : {10, 4, 13, 0, 1, 2, 0}) seven.Int(v);
+    for (int v : {10, 4, 13, 0, 1, 2, 0})
+        seven.Int(v);
     EXPECT_EQ(seven.Finish(), "10,4,13,0,1,2,0\r\n");
     EXPECT_EQ(ListLine().Text("My Game").Finish(), "\"My Game\"\r\n");
     EXPECT_EQ(ListLine().Text("a\"b").Int(-3).Finish(), "\"a\"b\",-3\r\n") << "quotes are not doubled";
@@ -76,12 +84,14 @@ TEST(ListReading, ReadsWhatTheWritersWrote) {
 TEST(ListReading, PrintFormNumbersAreReadOneByOne) {
     PrintLine line;
     const int values[] = {45, 0, 3, 5, 0, 7, 9, 0, 0, 1};
-    for (int i = 0; i < 10; ++i) line.Int(values[i], i < 9 ? Sep::Comma : Sep::End);
+    for (int i = 0; i < 10; ++i)
+        line.Int(values[i], i < 9 ? Sep::Comma : Sep::End);
     ListReader in("Scarab\r\n 123 \r\n-5 \r\n" + line.Finish() + "  7     8\t9\r\n");
     EXPECT_EQ(in.Text(), "Scarab");
     EXPECT_EQ(in.Var(), QVariant(qlonglong(123)));
     EXPECT_EQ(in.Int16(), -5);
-    for (int v : values) EXPECT_EQ(in.Int16(), v);
+    for (int v : values)
+        EXPECT_EQ(in.Int16(), v);
     EXPECT_EQ(in.Int32(), 7);
     EXPECT_EQ(in.Int32(), 8);
     EXPECT_EQ(in.Int32(), 9);

@@ -93,21 +93,4 @@ TEST_F(SplashTest, ShowsTheTitlePictureAndVersionOnAFramelessWhiteWindow) {
     EXPECT_FALSE(s.HandedOver());
 }
 
-TEST(SplashPicture, IsDrawnAtTheSizeAndRatioAsked) {
-    QPixmap pm = frmSplash::SplashPicture(QSize(300, 140), 2.0);
-    EXPECT_EQ(pm.size(), QSize(600, 280));
-    QImage image = pm.toImage();
-    int drawn = 0;
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2)
-            if (qAlpha(image.pixel(x, y)) > 0) ++drawn;
-    EXPECT_GT(drawn, image.width() * image.height() / 4 / 10) << "card fan and title should fill a good part";
-    // The name sits right of the fan: the right half carries ink too.
-    int right = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = image.width() * 3 / 4; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) > 128) ++right;
-    EXPECT_GT(right, 0);
-}
-
 } // namespace

@@ -50,7 +50,8 @@ public:
         if (pick == moves.size()) return gPlay->DealRow();
         const Move& m = moves[pick];
         qint32 kind = tmMove;
-        gPlay->MoveCard(m.card, ccHome, m.pile, qint16(gPlay->GetTop(ccHome, m.pile) + 1), kind, 0, m.count, true);
+        gPlay->MoveCard(m.card, ccHome, m.pile, qint16(gPlay->GetTop(ccHome, m.pile) + 1), kind, 0, m.count,
+                        true);
         return true;
     }
 

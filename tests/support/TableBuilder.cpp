@@ -16,7 +16,12 @@ void MoveTop(qint16 cell, qint16 pile, qint16 toCell, qint16 toPile, bool face) 
 QString TableSnapshot::Describe() const {
     QString s;
     for (int i = 0; i < cards.size(); ++i)
-        s += QString("%1:(%2,%3,%4,%5) ").arg(i).arg(cards[i].cell).arg(cards[i].pile).arg(cards[i].pos).arg(cards[i].face);
+        s += QString("%1:(%2,%3,%4,%5) ")
+                 .arg(i)
+                 .arg(cards[i].cell)
+                 .arg(cards[i].pile)
+                 .arg(cards[i].pos)
+                 .arg(cards[i].face);
     return s;
 }
 
@@ -27,14 +32,16 @@ TableSnapshot Snapshot() {
     for (qint16 id = 0; id < gPlay->TotalCards(); ++id)
         t.cards.append({gPlay->Cell(id), gPlay->Pile(id), gPlay->Pos(id), gPlay->FaceMode(id)});
     for (qint16 c = 0; c < 5; ++c)
-        for (qint16 p = 0; p < 21; ++p) t.tops.append(gPlay->GetTop(c, p));
+        for (qint16 p = 0; p < 21; ++p)
+            t.tops.append(gPlay->GetTop(c, p));
     return t;
 }
 
 void GatherAll() {
     for (qint16 cell : {qint16(ccHome), qint16(ccGoal)})
         for (qint16 p = 0; p < gGames->Piles(cell); ++p)
-            while (gPlay->GetTop(cell, p) >= 0) MoveTop(cell, p, ccStock, 0, false);
+            while (gPlay->GetTop(cell, p) >= 0)
+                MoveTop(cell, p, ccStock, 0, false);
 }
 
 qint16 Put(qint16 value, qint16 cell, qint16 pile, bool face) {
@@ -52,7 +59,8 @@ qint16 Put(qint16 value, qint16 cell, qint16 pile, bool face) {
     }
     // Aside first, so the stock is whole again before the card goes to its place (which may be the stock).
     MoveTop(ccStock, 0, ccGoal, qint16(scratch - 1), face);
-    for (int i = 0; i < parked; ++i) MoveTop(ccGoal, scratch, ccStock, 0, false);
+    for (int i = 0; i < parked; ++i)
+        MoveTop(ccGoal, scratch, ccStock, 0, false);
     MoveTop(ccGoal, qint16(scratch - 1), cell, pile, face);
     return id;
 }
@@ -69,7 +77,8 @@ bool Consistent(QString* why) {
             }
     int placed = 0;
     for (qint16 c = 0; c < 5; ++c)
-        for (qint16 p = 0; p < 21; ++p) placed += gPlay->GetTop(c, p) + 1;
+        for (qint16 p = 0; p < 21; ++p)
+            placed += gPlay->GetTop(c, p) + 1;
     if (placed != gPlay->TotalCards()) {
         if (why) *why = QString("%1 cards on the piles").arg(placed);
         return false;

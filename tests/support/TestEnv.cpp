@@ -8,7 +8,8 @@
 #include <QFileInfo>
 
 TempHome::TempHome()
-    : m_oldHome(qgetenv("HOME")), m_oldConfig(qgetenv("XDG_CONFIG_HOME")), m_oldData(qgetenv("XDG_DATA_HOME")) {
+    : m_oldHome(qgetenv("HOME")), m_oldConfig(qgetenv("XDG_CONFIG_HOME")),
+      m_oldData(qgetenv("XDG_DATA_HOME")) {
     qputenv("HOME", m_dir.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", ConfigHome().toUtf8());
     qputenv("XDG_DATA_HOME", DataHome().toUtf8());
@@ -27,14 +28,16 @@ TempHome::~TempHome() {
 }
 
 MessageRecorder::MessageRecorder() {
-    UserMessages::SetHandler([this](const QString& text, UserMessages::Buttons buttons, UserMessages::Icon,
-                                    const QString&) {
-        texts.append(text);
-        return buttons == UserMessages::Buttons::Ok ? UserMessages::Answer::Ok : answer;
-    });
+    UserMessages::SetHandler(
+        [this](const QString& text, UserMessages::Buttons buttons, UserMessages::Icon, const QString&) {
+            texts.append(text);
+            return buttons == UserMessages::Buttons::Ok ? UserMessages::Answer::Ok : answer;
+        });
 }
 
-MessageRecorder::~MessageRecorder() { UserMessages::SetHandler({}); }
+MessageRecorder::~MessageRecorder() {
+    UserMessages::SetHandler({});
+}
 
 void CoreTest::SetUp() {
     home = std::make_unique<TempHome>();
