@@ -18,7 +18,16 @@ using UserMessages::Icon;
 using UserMessages::MsgBox;
 
 QString cCustom::StudioFilePath(const QString& gName) {
-    return cFileSystem::BuildPath(gData->GamesFolder(), gName + QLatin1String(".gam"));
+    const QString folder = gData->GamesFolder();
+    const QString path = cFileSystem::BuildPath(folder, gName + QLatin1String(".gam"));
+    if (cFileSystem::FileExists(path)) return path;
+    // The list of created games takes the ending in any case; so does finding the file again.
+    for (const QString& file : cFileSystem::GetFiles(folder)) {
+        if (file.size() == gName.size() + 4 && file.startsWith(gName) &&
+            file.right(4).compare(QLatin1String(".gam"), Qt::CaseInsensitive) == 0)
+            return cFileSystem::BuildPath(folder, file);
+    }
+    return path;
 }
 
 bool cCustom::Init(const QString& gName) {

@@ -52,6 +52,13 @@ bool cGamePlay::StartGame(const QString& cGameName, const QVariant& cGameNo, Loa
     }
     // The rules a loaded file brought, in case its game is no longer defined.
     const cCustom fileRules = *gCustom;
+    // A new deal needs the game's own definition: never the rules some earlier reader left.
+    if (cLoadType == ltNew && !gCustom->Init(cGameName)) {
+        *gCustom = fileRules;
+        Refuse(QStringLiteral("The game \"%1\" cannot be dealt: its definition is missing or damaged.")
+                   .arg(cGameName));
+        return false;
+    }
 
     if (Game_Status == gsPlaying) EndGame(0, false);
     if (Game_Status == gsReplay) ClearArea();
@@ -144,12 +151,14 @@ bool cGamePlay::PlayFile(const QString& fName, bool bRecent) {
     if (!LoadChecked(fName, game)) return false;
     if (Game_Status == gsPlaying) EndGame(0, false);
     gEngine->SetRecords(game.Records);
-    if (bRecent && Hooks.AddRecent) Hooks.AddRecent(2, fName);
     LoadType type =
         fName.right(4).compare(gData->FinExt(), Qt::CaseInsensitive) == 0 ? ltFinished : ltIncomplete;
     gCustom->SetFromHeader(game.Header);
     const GameHeader& h = game.Header;
-    return StartGame(h.GameName, h.GameNo, type, h.Time, h.Score, 0);
+    if (!StartGame(h.GameName, h.GameNo, type, h.Time, h.Score, 0)) return false;
+    // Only a file that opened joins the list.
+    if (bRecent && Hooks.AddRecent) Hooks.AddRecent(2, fName);
+    return true;
 }
 
 bool cGamePlay::PlayPendFile(const QString& fName) {
@@ -161,11 +170,11 @@ bool cGamePlay::PlayPendFile(const QString& fName) {
     // A finished game on view goes first, so clearing it cannot forget the pending path.
     if (Game_Status == gsReplay) ClearArea();
     gEngine->SetRecords(game.Records);
-    if (Hooks.MarkPendingNowPlaying) Hooks.MarkPendingNowPlaying(fName);
     gCustom->SetFromHeader(game.Header);
     m_pendFile = fName;
     const GameHeader& h = game.Header;
     if (!StartGame(h.GameName, h.GameNo, ltPending, h.Time, h.Score, 0)) return false;
+    if (Hooks.MarkPendingNowPlaying) Hooks.MarkPendingNowPlaying(fName);
     // Only now is the game safe in play; a start that failed left the file where it was.
     cFileSystem::DeleteFile(fName);
     return true;
@@ -238,11 +247,11 @@ void cGamePlay::Unload() {
     mGen::SetUnFin(0);
     if (Game_Status != gsPlaying) return;
     if (Game_LoadingType != ltPending && mCustomize::GetGameSave() == 1) {
-        if (gEngine->SavetoFile(gData->UnFinFile())) {
-            mGen::SetUnFin(1);
-            return;
-        }
+        QString why;
+        if (gEngine->SavetoFile(gData->UnFinFile(), &why) && mGen::SetUnFin(1)) return;
         // The unfinished game could not be kept: end it the usual way so its auto-save holds it.
+        MsgBox(QStringLiteral("The game in play could not be kept for the next session.\n%1").arg(why),
+               Buttons::Ok, Icon::Exclamation);
     }
     EndGame(0, true);
 }

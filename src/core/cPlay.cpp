@@ -87,6 +87,10 @@ bool cPlay::ValidPile(qint16 cell, qint16 pile) const {
     return cell >= 0 && cell < m_piles.size() && pile >= 0 && pile < m_piles[cell].size() && pile < 21;
 }
 
+bool cPlay::PileExists(qint16 cell, qint16 pile) const {
+    return ValidPile(cell, pile) && pile < gGames->Piles(cell);
+}
+
 qint16 cPlay::GetTop(qint16 cell, qint16 pile) const {
     if (cell < 0 || cell >= kCellCount || pile < 0 || pile >= 21) return -1;
     return m_top[cell][pile];
@@ -129,6 +133,10 @@ void cPlay::ChangeDecks() {
 
 void cPlay::ClearAll() {
     ++m_dealCounter;
+    // A drag cut short by a new game must not carry over to the next table.
+    DragOK = false;
+    DragCount = 0;
+    m_dragList.clear();
     for (BoxKind k : {BoxKind::Card, BoxKind::Home, BoxKind::Right, BoxKind::Res}) {
         for (int i = m_board->Count(k) - 1; i >= 1; --i)
             m_board->Unload(k, i);
@@ -335,7 +343,8 @@ void cPlay::FillStock() {
     m_board->SetPicture(BoxKind::Stock, 0, {BoxPicture::Marker, gGames->StockNum() + 14});
     m_board->Move(BoxKind::Stock, 0, gGames->GetCordX(ccStock, 0, 0), gGames->GetCordY(ccStock, 0, 0));
     m_board->SetVisible(BoxKind::Stock, 0, true);
-    for (qint16 c = 0; c < m_totalCards; ++c)
+    const quint64 deal = m_dealCounter;
+    for (qint16 c = 0; c < m_totalCards && m_dealCounter == deal; ++c)
         PlaceCard(c, ccStock, 0, qint16(GetTop(ccStock, 0) + 1), 0, false, false);
 }
 
@@ -343,7 +352,8 @@ void cPlay::DealHome() {
     const int piles = gGames->Piles(ccHome);
     const int cards = gGames->Cards(ccHome);
     const int open = gGames->CardsOpen();
-    for (int k = 0; k < cards; ++k)
+    const quint64 deal = m_dealCounter;
+    for (int k = 0; k < cards && m_dealCounter == deal; ++k)
         DealFromStock(ccHome, qint16(k % piles), qint16(k / piles), k >= cards - open);
 }
 
@@ -491,7 +501,8 @@ void cPlay::MouseDown(qint16 picID, qint16 cell, qint16 pile, qint16 pos) {
         DealRow();
         break;
     case ccGoal:
-        DragOK = true;
+        // Only the top card: one taken from under others would leave a hole in the pile.
+        if (pos == GetTop(ccGoal, pile)) DragOK = true;
         break;
     default:
         break;

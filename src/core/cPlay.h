@@ -53,7 +53,8 @@ public:
     qint16 GetPicID(qint16 cell, qint16 pile = 0, qint16 pos = 0) const;
     qint16 GetTopPicID(qint16 cell, qint16 pile = 0) const;
     qint16 ClosedCards(qint16 pile) const;
-    bool PileExists(qint16 cell, qint16 pile) const { return ValidPile(cell, pile); }
+    // A pile the table shows (the tables keep one spare pile per cell, never used).
+    bool PileExists(qint16 cell, qint16 pile) const;
     qint16 TotalCards() const { return m_totalCards; }
     QVariant GameNo() const { return m_gameNo; }
     qint16 BaseRank() const { return m_baseRank; }

@@ -5,8 +5,8 @@
 #include "core/SharedObjects.h"
 #include "core/cEngine.h"
 #include "core/cGames.h"
+#include "core/cPlay.h"
 #include "core/mRegistry.h"
-#include "customise/mOptions.h"
 #include "platform/BasicRnd.h"
 #include "platform/cFileSystem.h"
 
@@ -43,7 +43,11 @@ std::function<void()>& WinHandler() {
 } // namespace
 
 void CheckWin() {
-    if (gEngine->TotalGoalCards() == gGames->TotalCards() && WinHandler()) WinHandler()();
+    // One deal is won once: the moves that return from inside the winning run check again.
+    static quint64 wonDeal = 0;
+    if (gEngine->TotalGoalCards() != gGames->TotalCards() || wonDeal == gPlay->DealCounter() + 1) return;
+    wonDeal = gPlay->DealCounter() + 1;
+    if (WinHandler()) WinHandler()();
 }
 
 void SetWinHandler(std::function<void()> handler) {
@@ -99,7 +103,8 @@ double GameNoFromDraw(int n, double r) {
 }
 
 QVariant RandomGameNo() {
-    int n = mCustomize::GetRangeIndex();
+    // The stored digits as they are (0 or less deals game 1), at most the 15 a number keeps exactly.
+    int n = std::min<int>(mRegistry::GetRegInt(RegKeys::Options, RegKeys::RangeIndex, 6), 15);
     QTime now = Clock::Now().time();
     BasicRnd::Randomize(now.msecsSinceStartOfDay() / 1000.0);
     double r = BasicRnd::Rnd();

@@ -28,9 +28,16 @@ QString AskOpen(const QString& title, const QString& folder, const QString& filt
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
 }
 
-QString AskSave(const QString& title, const QString& proposed, const QString& filter) {
+QString AskSave(const QString& title, const QString& proposed, const QString& filter,
+                const QString& extension) {
     if (Dialog().Save) return Dialog().Save(title, proposed, filter);
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, proposed, filter);
+    QFileDialog dlg(QApplication::activeWindow(), title, proposed, filter);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    // The ending is added by the dialog itself, so its overwrite question sees the real name.
+    dlg.setDefaultSuffix(extension.mid(1));
+    dlg.selectFile(proposed);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
+    return dlg.selectedFiles().front();
 }
 } // namespace
 
@@ -55,7 +62,7 @@ void SaveGame(const QString& extension) {
     const QString proposed =
         cFileSystem::BuildPath(mGen1::GetSaveInitDir(), gGamePlay->GameName + '-' + noText + extension);
     const QString filter = gData->ProdName() + QLatin1String(" InComplete Game (") + Pattern(extension) + ')';
-    QString path = AskSave(QStringLiteral("Save Game"), proposed, filter);
+    QString path = AskSave(QStringLiteral("Save Game"), proposed, filter, extension);
     if (path.isEmpty() || !cFileSystem::FolderExists(QFileInfo(path).absolutePath())) return;
     if (!path.endsWith(extension, Qt::CaseInsensitive)) path += extension;
     mGen1::SetSaveInitDir(cFileSystem::GetParentFolderName(path));

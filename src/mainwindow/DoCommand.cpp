@@ -77,8 +77,10 @@ void ShowRulesOrHelp() {
 }
 
 void DoCommand(const QString& key) {
+    // The rule is read as the player saw it, before the replay it may stop.
+    const bool enabled = mMenu::CommandEnabled(key);
     mGen::StopReplay();
-    if (!mMenu::CommandEnabled(key)) return;
+    if (!enabled) return;
     if (gPlay->Busy() && ChangesTheGame(key)) {
         if (g_heldCommand.isEmpty()) {
             g_heldCommand = key;

@@ -1,5 +1,7 @@
 #include "mainwindow/QtBoard.h"
 
+#include "core/Numbers.h"
+
 #include "core/SharedObjects.h"
 #include "core/cGames.h"
 #include "platform/ArtProvider.h"
@@ -372,7 +374,7 @@ void QtBoard::LayOut() {
     setTransform(QTransform::fromScale(m_scale, m_scale));
     const double sceneWidth = vw / m_scale;
     m_scene->setSceneRect(0, 0, sceneWidth, vh / m_scale);
-    ScreenWidth = qint32(std::lround(sceneWidth));
+    ScreenWidth = qint32(RoundHalfEven(sceneWidth));
 }
 
 void QtBoard::resizeEvent(QResizeEvent* event) {

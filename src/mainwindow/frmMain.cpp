@@ -111,9 +111,10 @@ void frmMain::ConnectSession() {
     mGen::SetWinHandler([this] {
         tmrGame->stop();
         gSound->Win();
+        // The table goes first, so nothing can keep a won game as one still to play.
+        gGamePlay->ClearArea();
         UserMessages::MsgBox(QStringLiteral("Congratulations! You have won this game."),
                              UserMessages::Buttons::Ok, UserMessages::Icon::Information);
-        gGamePlay->ClearArea();
     });
 }
 
@@ -150,6 +151,11 @@ void frmMain::OpenStartupGame(const QString& commandLine) {
     using UserMessages::Icon;
     const QString cmd = commandLine.trimmed();
     const bool unfin = mGen::GetUnFin() == 1;
+    // The kept game of the last session opens without a word when it is gone or unreadable.
+    auto playUnfinished = [] {
+        return SavedGames::Read(gData->UnFinFile()).has_value() &&
+               gGamePlay->PlayFile(gData->UnFinFile(), false);
+    };
     if (!cmd.isEmpty() && unfin) {
         Answer a = UserMessages::MsgBox(
             QStringLiteral(
@@ -163,12 +169,12 @@ void frmMain::OpenStartupGame(const QString& commandLine) {
                 return;
             }
         }
-        gGamePlay->PlayFile(gData->UnFinFile(), false);
+        playUnfinished();
         return;
     }
     if (!cmd.isEmpty() && gGamePlay->PlayFile(cmd, true)) return;
     if (unfin) {
-        if (gGamePlay->PlayFile(gData->UnFinFile(), false)) return;
+        if (playUnfinished()) return;
         if (cmd.isEmpty()) return;
     }
     ChooseGame();
@@ -182,7 +188,7 @@ void frmMain::ChooseGame() {
 
 void frmMain::ReplayStep(bool forward) {
     (forward ? tmrBackward : tmrForward)->stop();
-    if (gPlay->Busy()) return; // a step still running; the next tick goes on
+    if (gPlay->Busy() || DragOK) return; // a step or a drag under way; the next tick goes on
     if (QAction* stop = mMenu::Item(QStringLiteral("mReplay"), 6)) stop->setEnabled(true);
     qint16 speed = mCustomize::GetReplaySpeed();
     bool more = forward ? gEngine->Redo(speed) : gEngine->Undo(speed);
@@ -236,6 +242,13 @@ void frmMain::PicCD_DblClick(int id) {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+    if (gPlay->Busy() && !m_closing) {
+        // Never in the middle of a deal or a move: the game on the table must be kept whole.
+        // The close comes again once the engine is free; it is put off, never refused.
+        event->ignore();
+        QTimer::singleShot(50, this, &QWidget::close);
+        return;
+    }
     if (!m_closing) {
         m_closing = true;
         m_Main::ExitApplication();

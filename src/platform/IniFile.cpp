@@ -1,5 +1,7 @@
 #include "platform/IniFile.h"
 
+#include "core/TextFile.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -41,11 +43,16 @@ QString IniFile::Unescape(const QString& text) {
     return out;
 }
 
-IniFile::Sections IniFile::Load(const QString& path) {
+IniFile::Sections IniFile::Load(const QString& path, bool* readable) {
     Sections sections;
+    if (readable) *readable = true;
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return sections;
-    QString text = QStringDecoder(QStringDecoder::Utf8).decode(f.readAll());
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (readable) *readable = !f.exists();
+        return sections;
+    }
+    // A hand edit in the old code page still reads back as the characters that were typed.
+    QString text = TextFile::Decode(f.readAll());
     Values* current = nullptr;
     for (QString line : text.split('\n')) {
         line = line.trimmed();

@@ -13,8 +13,9 @@ public:
     using Values = QList<QPair<QString, QString>>;
     using Sections = QList<QPair<QString, Values>>;
 
-    // An unreadable or missing file reads as empty.
-    static Sections Load(const QString& path);
+    // A missing file reads as empty; *readable becomes false for a file that is there but
+    // cannot be read, which a writer must then leave alone.
+    static Sections Load(const QString& path, bool* readable = nullptr);
     static bool Save(const QString& path, const Sections& sections, QString* error = nullptr);
 
     static std::optional<QString> Get(const Sections& sections, const QString& section, const QString& name);

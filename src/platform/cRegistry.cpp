@@ -47,7 +47,9 @@ bool cRegistry::SetValue(const QVariant& value) {
     if (!QDir().mkpath(folder)) return Fail(kKeyError, value);
 
     QString stored = ValueType == REG_DWORD ? QString::number(value.toInt()) : value.toString();
-    IniFile::Sections sections = IniFile::Load(loc.File);
+    bool readable = true;
+    IniFile::Sections sections = IniFile::Load(loc.File, &readable);
+    if (!readable) return Fail(kValueError, value); // writing now would drop every other setting
     IniFile::Set(sections, loc.Group, ValueKey, stored);
     if (!IniFile::Save(loc.File, sections)) return Fail(kValueError, value);
     return true;

@@ -111,6 +111,12 @@ TEST_F(DragDropTest, PressesThatStartNothing) {
     DragOK = false;
     gPlay->MouseDown(king, ccHome, 1, 0);
     EXPECT_FALSE(DragOK);
+    TableBuilder::Put(0, ccGoal, 0, true);
+    const qint16 under = gPlay->GetPicID(ccGoal, 0, 0);
+    TableBuilder::Put(1, ccGoal, 0, true);
+    DragOK = false;
+    gPlay->MouseDown(under, ccGoal, 0, 0);
+    EXPECT_FALSE(DragOK) << "a foundation card under another stays";
     gPlay->MouseDown(gPlay->GetPicID(ccStock, 0, 3), ccStock, 0, 3);
     EXPECT_FALSE(DragOK);
     EXPECT_EQ(gEngine->GetTransTop(), 10) << "a press on any stock card deals a row";

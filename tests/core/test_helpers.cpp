@@ -64,10 +64,12 @@ TEST_F(RandomGameNoTest, FollowsTheRangeOption) {
         EXPECT_GE(no.toLongLong(), 1);
         EXPECT_LE(no.toLongLong(), 9);
     }
-    // A setting outside 1..15 reads as the default of six digits, never as an overflow.
+    ASSERT_TRUE(mRegistry::SaveRegInt(RegKeys::Options, RegKeys::RangeIndex, 0));
+    EXPECT_EQ(mFunc::RandomGameNo().toLongLong(), 1);
+    // More digits than a number keeps exactly stop at fifteen, never an overflow.
     ASSERT_TRUE(mRegistry::SaveRegInt(RegKeys::Options, RegKeys::RangeIndex, 20));
     for (int i = 0; i < 20; ++i)
-        EXPECT_LE(mFunc::RandomGameNo().toLongLong(), 999999);
+        EXPECT_LE(mFunc::RandomGameNo().toLongLong(), 999999999999999LL);
 }
 
 TEST_F(RandomGameNoTest, UnfinishedFlag) {

@@ -236,24 +236,29 @@ TEST_F(MovesTest, ReplayedMovesRecordNothingAndMoveNoRun) {
     EXPECT_EQ(gEngine->TotalGoalCards(), 0) << "no run moves unless a game is in play";
 }
 
-TEST_F(MovesTest, TheWinIsSignalledWithTheLastCard) {
-    TableBuilder::GatherAll();
-    RunWithoutAce(7, 0);
-    // Every other card onto the foundations, 13 to a pile.
-    int placed = 0;
-    for (qint16 v = 0; v < 91; ++v)
-        TableBuilder::Put(v, ccGoal, qint16(placed++ / 13), true);
-    ASSERT_EQ(gEngine->TotalGoalCards(), 91);
-    EXPECT_EQ(wins, 0) << "replayed moves of a running game check too, but nothing is won yet";
-    qint16 ace = -1;
-    for (qint16 id = 0; id < 104; ++id)
-        if (gPlay->DeckValue(id) == 91) ace = id;
-    clearOnWin = true;
-    Move(ace, 0);
-    EXPECT_EQ(wins, 1) << "the move that completed the game stops once its table is cleared";
-    EXPECT_EQ(winGoalCards, 104);
-    EXPECT_EQ(winLastMulti, 1) << "the win comes inside the last run, its group still open";
-    EXPECT_EQ(gEngine->GetTransTop(), 14);
+TEST_F(MovesTest, TheWinIsSignalledOnceWithTheLastCard) {
+    // Whether or not the one told of the win clears the table, it is told once.
+    for (bool clear : {true, false}) {
+        Deal("Spider", 42);
+        wins = 0;
+        TableBuilder::GatherAll();
+        RunWithoutAce(7, 0);
+        // Every other card onto the foundations, 13 to a pile.
+        int placed = 0;
+        for (qint16 v = 0; v < 91; ++v)
+            TableBuilder::Put(v, ccGoal, qint16(placed++ / 13), true);
+        ASSERT_EQ(gEngine->TotalGoalCards(), 91);
+        EXPECT_EQ(wins, 0) << "replayed moves of a running game check too, but nothing is won yet";
+        qint16 ace = -1;
+        for (qint16 id = 0; id < 104; ++id)
+            if (gPlay->DeckValue(id) == 91) ace = id;
+        clearOnWin = clear;
+        Move(ace, 0);
+        EXPECT_EQ(wins, 1) << clear;
+        EXPECT_EQ(winGoalCards, 104);
+        EXPECT_EQ(winLastMulti, 1) << "the win comes inside the last run, its group still open";
+        EXPECT_EQ(gEngine->GetTransTop(), 14);
+    }
 }
 
 TEST_F(MovesTest, ANewMoveDropsTheRedoTail) {
@@ -377,5 +382,22 @@ TEST_F(MovesTest, UndoAllGivesTheDealAndRedoAllTheEndForRandomGames) {
             ASSERT_EQ(TableBuilder::Snapshot(), end) << game << " " << no;
             ExpectConsistent();
         }
+    }
+}
+
+TEST_F(MovesTest, ARecordForAPileTheTableDoesNotShowIsDamage) {
+    ASSERT_TRUE(gPlay->DealRow());
+    TransRec r = gEngine->Record(1);
+    gEngine->UndoAll(0);
+    TableSnapshot fresh = TableBuilder::Snapshot();
+    for (auto [cell, pile] : {std::pair<qint16, qint16>{ccHome, 10}, {ccGoal, 8}}) {
+        TransRec bad = r;
+        bad.DCell = cell;
+        bad.DPile = pile;
+        bad.DPos = 0;
+        gEngine->SetRecords({bad});
+        gEngine->RedoAll(0);
+        EXPECT_TRUE(gEngine->ReplayDamaged()) << cell << " " << pile;
+        EXPECT_EQ(TableBuilder::Snapshot(), fresh);
     }
 }

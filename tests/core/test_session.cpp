@@ -235,7 +235,7 @@ TEST_F(SessionTest, SaveThenOpenGivesTheSameTableAndList) {
     EXPECT_EQ(TableBuilder::Snapshot(), table);
     for (qint16 id = 1; id <= records.size(); ++id)
         ASSERT_EQ(gEngine->Record(id), records[id - 1]);
-    EXPECT_EQ(recent, (QStringList{"2:" + path, "0:Spider Two Suit - 2024"}));
+    EXPECT_EQ(recent, (QStringList{"0:Spider Two Suit - 2024", "2:" + path})) << "opened first, then listed";
 }
 
 TEST_F(SessionTest, AFinishedFileIsReplayed) {
@@ -306,9 +306,11 @@ TEST_F(SessionTest, DamagedAndHostileFilesAreRefused) {
     l.swapItemsAt(18, 19);
     QString path = WriteFile(Saved("moved.lw0"), l.join('\n'));
     messages->texts.clear();
-    EXPECT_FALSE(gGamePlay->PlayFile(path, false));
+    EXPECT_FALSE(gGamePlay->PlayFile(path, true));
     EXPECT_EQ(messages->texts.size(), 1);
     EXPECT_EQ(gGamePlay->Game_Status, gsNone) << "the table is cleared";
+    for (const QString& r : recent)
+        EXPECT_FALSE(r.startsWith("2:")) << "a refused file joins no list";
     EXPECT_EQ(calls, (QStringList{"score 0", "session 0", "autosave 0"}))
         << "only the game in play was recorded";
 }

@@ -1,5 +1,6 @@
 #include "TestEnv.h"
 
+#include "core/GameHeader.h"
 #include "core/SharedObjects.h"
 #include "core/cData.h"
 #include "core/cEngine.h"
@@ -155,4 +156,51 @@ TEST_F(MainWindowTest, StartUpOpensTheFileNamedOnTheCommandLine) {
     window->OpenStartupGame(path);
     EXPECT_EQ(mGen::GetUnFin(), 1) << "No plays the previous game and keeps the flag";
     EXPECT_EQ(gGamePlay->Game_Status, gsPlaying);
+}
+
+TEST_F(MainWindowTest, ClosingDuringADealWaitsForItAndKeepsTheGame) {
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(5))));
+    bool closedDuring = false;
+    QTimer::singleShot(0, [&] {
+        window->close();
+        closedDuring = !window->isVisible();
+    });
+    ASSERT_TRUE(gPlay->DealRow());
+    EXPECT_FALSE(closedDuring) << "the close waits for the row";
+    QTest::qWait(300);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(mGen::GetUnFin(), 1) << "the game in play was kept, row and all";
+    auto header = GameHeaders::Read(gData->UnFinFile());
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->Moves, 10);
+}
+
+TEST_F(MainWindowTest, APressResumesAPausedGameAndEveryReleaseSounds) {
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(5))));
+    m_Main::DoCommand("Pause");
+    ASSERT_TRUE(gGamePlay->PauseStatus());
+    const qint16 card = gPlay->GetTopPicID(ccHome, 0);
+    window->PicCD_MouseDown(card, QPointF(100, 100));
+    EXPECT_FALSE(gGamePlay->PauseStatus());
+    EXPECT_TRUE(window->tmrGame->isActive());
+    ASSERT_TRUE(DragOK);
+    window->PicCD_MouseUp(card); // dropped where it was: snaps back
+    EXPECT_FALSE(DragOK);
+    EXPECT_EQ(gPlay->Pile(card), 0);
+    EXPECT_EQ(gEngine->GetTransTop(), 0);
+}
+
+TEST_F(MainWindowTest, PressesDuringTheReplayOfAFinishedGameDoNothing) {
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(6))));
+    ASSERT_TRUE(gPlay->DealRow());
+    QString path = home->Path() + "/Spider-6.lw1";
+    ASSERT_TRUE(gEngine->SavetoFile(path));
+    ASSERT_TRUE(gGamePlay->PlayFile(path, false));
+    ASSERT_EQ(gGamePlay->Game_Status, gsReplay);
+    EXPECT_TRUE(window->tmrForward->isActive());
+    const qint16 card = gPlay->GetTopPicID(ccStock, 0);
+    window->PicCD_MouseDown(card, QPointF(100, 100));
+    EXPECT_EQ(gEngine->GetTransID(), 0) << "no row dealt by a press";
+    window->tmrForward_Timer();
+    EXPECT_EQ(gEngine->GetTransID(), 10);
 }
