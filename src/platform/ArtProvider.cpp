@@ -87,6 +87,7 @@ void ArtProvider::UseStandardDataFolders() {
 }
 
 void ArtProvider::DropAll() {
+    m_lastRendered.clear();
     m_decks.reset();
     m_faceRenderer.reset();
     m_faceRendererTried = false;
@@ -161,6 +162,22 @@ QSvgRenderer* ArtProvider::FaceRenderer() {
 template <class Make> QPixmap ArtProvider::Cached(Cache& cache, Key key, Make&& make) {
     auto it = cache.constFind(key);
     if (it != cache.constEnd()) return *it;
+    // A window being resized asks for a new size at every step: keep only the size rendered
+    // last besides the new one, so memory stays bounded whatever the number of steps.
+    auto sameSize = [](const Key& a, const Key& b) {
+        return a.w == b.w && a.h == b.h && a.dprMilli == b.dprMilli;
+    };
+    auto last = m_lastRendered.constFind(&cache);
+    if (last != m_lastRendered.constEnd() && !sameSize(*last, key)) {
+        const Key keep = *last;
+        for (auto c = cache.begin(); c != cache.end();) {
+            if (!sameSize(c.key(), keep) && !sameSize(c.key(), key))
+                c = cache.erase(c);
+            else
+                ++c;
+        }
+    }
+    m_lastRendered.insert(&cache, key);
     QPixmap pm = QPixmap::fromImage(make());
     cache.insert(key, pm);
     return pm;
@@ -200,10 +217,9 @@ QString ArtProvider::FaceDeckName() {
 }
 
 void ArtProvider::CardFacesDone() {
-    // The deal has its faces; keep the current size for the next deal and let the deck go.
+    // The deal has its faces; keep the current size for the next deal. The deck stays loaded:
+    // reading it again would cost every deal and the first resize after it.
     KeepOnlySize(m_faces, QSize(m_lastFace.w, m_lastFace.h), m_lastFace.dprMilli);
-    m_faceRenderer.reset();
-    m_faceRendererTried = false;
 }
 
 QPixmap ArtProvider::DeckBack(int deck, QSize size, qreal dpr) {

@@ -87,6 +87,12 @@ public:
 
     QImage DefaultCustomImage();
 
+    // How many pictures the caches hold now (to watch memory).
+    qsizetype CachedPictures() const {
+        return m_faces.size() + m_backs.size() + m_markers.size() + m_background.size() + m_windows.size() +
+               m_previews.size();
+    }
+
 private:
     struct InstalledDeck {
         QString folder; // e.g. "svg-standard"
@@ -116,4 +122,6 @@ private:
     int m_backRendererDeck = 0;
     Cache m_faces, m_backs, m_markers, m_background, m_windows, m_previews;
     Key m_lastFace{}, m_lastBack{}, m_lastMarker{};
+    // The size each cache last rendered at: a cache keeps at most that size and the new one.
+    QHash<const Cache*, Key> m_lastRendered;
 };

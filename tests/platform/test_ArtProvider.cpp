@@ -3,8 +3,10 @@
 #include "platform/ArtProvider.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QSet>
 #include <QStandardPaths>
@@ -501,3 +503,59 @@ TEST_F(ArtProviderTest, DefaultCustomImageSavesAsABitmap) {
 }
 
 } // namespace
+
+// Dragging a window edge asks for a new card size at every step; the caches must not keep them all.
+TEST(ArtProviderCache, ResizingKeepsAtMostTwoSizes) {
+    ArtProvider art;
+    for (int step = 0; step < 40; ++step) {
+        QSize size(60 + step, (60 + step) * 1440 / 1065);
+        for (int card = 1; card <= 52; ++card)
+            art.CardFace(card, size);
+        art.DeckBack(7, size);
+        for (int m = 13; m <= 15; ++m)
+            art.PlaceMarker(m, size);
+    }
+    EXPECT_LE(art.CachedPictures(), 2 * (52 + 1 + 3));
+    const QPixmap a = art.CardFace(5, QSize(99, 134));
+    EXPECT_EQ(art.CardFace(5, QSize(99, 134)).cacheKey(), a.cacheKey()) << "the size in use is a lookup";
+}
+
+// Writes contact-sheet.png beside the test program: every face, back, marker, texture and
+// preview on one picture, so anyone can look at them at once.
+TEST(ArtProviderSheet, WritesAContactSheet) {
+    ArtProvider art;
+    const QSize card(71, 96);
+    const int columns = 13, gap = 6;
+    const int rowsFaces = 4, rowsBacks = (art.DeckCount() + columns - 1) / columns, rowsMarkers = 2;
+    const int rowsTextures = (art.TextureCount() + columns - 1) / columns;
+    const int height = (rowsFaces + rowsBacks + rowsMarkers + rowsTextures) * (card.height() + gap) + 140;
+    QImage sheet(columns * (card.width() + gap) + gap, height, QImage::Format_ARGB32);
+    sheet.fill(QColor(0, 64, 0));
+    QPainter p(&sheet);
+    int row = 0;
+    auto put = [&](int index, const QPixmap& pm) {
+        const int r = row + index / columns, c = index % columns;
+        p.drawPixmap(gap + c * (card.width() + gap), gap + r * (card.height() + gap),
+                     pm.scaled(card, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    };
+    for (int f = 1; f <= 52; ++f)
+        put(f - 1, art.CardFace(f, card));
+    row += rowsFaces;
+    for (int d = 1; d <= art.DeckCount(); ++d)
+        put(d - 1, art.DeckBack(d, card));
+    row += rowsBacks;
+    for (int m = 0; m <= 16; ++m)
+        put(m, art.PlaceMarker(m, card));
+    row += rowsMarkers;
+    for (int t = 1; t <= art.TextureCount(); ++t)
+        put(t - 1, art.Texture(t));
+    row += rowsTextures;
+    const int y = gap + row * (card.height() + gap);
+    p.drawPixmap(gap, y, art.ReservePreview(2, 4));
+    p.drawPixmap(gap + 130, y, art.GoalPreview(0, 0));
+    p.drawPixmap(gap, y + 36, art.HomePreview(10, 2));
+    p.end();
+    const QString path = QCoreApplication::applicationDirPath() + "/contact-sheet.png";
+    ASSERT_TRUE(sheet.save(path));
+    EXPECT_GT(QFileInfo(path).size(), 10000);
+}
