@@ -7,6 +7,7 @@
 #include "core/cGames.h"
 #include "core/cPlay.h"
 #include "customise/cSound.h"
+#include "library/cFunc.h"
 #include "platform/ArtProvider.h"
 #include "platform/cFileSystem.h"
 #include "platform/cRegistry.h"
@@ -18,6 +19,7 @@ cGamePlay* gGamePlay = nullptr;
 cRegistry* gRegistry = nullptr;
 cFileSystem* gFileSystem = nullptr;
 ArtProvider* gArtProvider = nullptr;
+cFunc* gFunc = nullptr;
 cSound* gSound = nullptr;
 cCustom* gCustom = nullptr;
 cPlay* gPlay = nullptr;
@@ -36,6 +38,7 @@ void CreateSharedObjects() {
     gRegistry = new cRegistry;
     gFileSystem = new cFileSystem;
     gArtProvider = new ArtProvider;
+    gFunc = new cFunc;
     gGamePlay = new cGamePlay;
     gSound = new cSound;
     gCustom = new cCustom;
@@ -49,6 +52,7 @@ void ReleaseSharedObjects() {
     Release(gRegistry);
     Release(gFileSystem);
     Release(gArtProvider);
+    Release(gFunc);
     Release(gGamePlay);
     Release(gSound);
     Release(gCustom);

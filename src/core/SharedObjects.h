@@ -12,6 +12,7 @@ class cFileSystem;
 class ArtProvider;
 class cSound;
 class cCustom;
+class cFunc;
 
 extern cData* gData;
 extern cGames* gGames;
@@ -19,6 +20,7 @@ extern cEngine* gEngine;
 extern cRegistry* gRegistry;
 extern cFileSystem* gFileSystem;
 extern ArtProvider* gArtProvider;
+extern cFunc* gFunc;
 extern cGamePlay* gGamePlay;
 extern cSound* gSound;
 extern cCustom* gCustom;

@@ -12,6 +12,7 @@
 #include "customise/cSound.h"
 #include "customise/mCustomize.h"
 #include "library/frmChoose.h"
+#include "library/mRecent.h"
 #include "mainwindow/AppIcon.h"
 #include "mainwindow/QtBoard.h"
 #include "mainwindow/mMenu.h"
@@ -88,6 +89,7 @@ frmMain::~frmMain() {
 
 void frmMain::ConnectSession() {
     SessionHooks& h = gGamePlay->Hooks;
+    h.AddRecent = [](int list, const QString& v) { mRecent::AddRecent(list, v); };
     h.GameClock = [this](bool run) {
         if (run)
             tmrGame->start();

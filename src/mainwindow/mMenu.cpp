@@ -145,8 +145,7 @@ void SetupMenus(QMainWindow* window) {
             a = menu->addSeparator();
         } else if (QLatin1String(d.key) == QLatin1String("Recent")) {
             QMenu* sub = menu->addMenu(QString::fromUtf8(d.caption));
-            sub->setObjectName(QStringLiteral("mRecent%1").arg(index));
-            sub->addAction(QStringLiteral("None"))->setEnabled(false);
+            sub->setObjectName(QStringLiteral("mRecent%1").arg(index)); // filled by mRecent
             a = sub->menuAction();
         } else {
             a = menu->addAction(QString::fromUtf8(d.caption));

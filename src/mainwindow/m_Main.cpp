@@ -13,6 +13,7 @@
 #include "customise/mOptions.h"
 #include "customise/mPlayers.h"
 #include "editor/RulesAndHelp.h"
+#include "library/mRecent.h"
 #include "mainwindow/AppIcon.h"
 #include "mainwindow/GuiMessages.h"
 #include "mainwindow/MenuIcons.h"
@@ -40,6 +41,9 @@ void InitApplication() {
     mMenu::SetupMenus(gMainWindow);
     gMainWindow->Menu1()->SetImageList(mMenu::MenuImageList());
     gMainWindow->Menu1()->AttachForm(gMainWindow);
+    mRecent::SetMenu(gMainWindow->Menu1());
+    mRecent::Install();
+    mRecent::FillRecentMenus();
     mToolbar::BuildToolbar(
         gMainWindow->Toolbar1(), [](const QString& key) { DoCommand(key); },
         [](const QString& key) { return mMenu::MenuIcon(key); });
