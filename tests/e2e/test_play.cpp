@@ -1,0 +1,103 @@
+#include "TestEnv.h"
+
+#include "core/SharedObjects.h"
+#include "core/cData.h"
+#include "core/cEngine.h"
+#include "core/cGamePlay.h"
+#include "core/cGames.h"
+#include "core/cPlay.h"
+#include "library/mFile.h"
+#include "mainwindow/QtBoard.h"
+#include "mainwindow/frmMain.h"
+#include "mainwindow/m_Main.h"
+
+#include <QGraphicsItem>
+#include <QTest>
+
+namespace {
+// The real main window, played with the mouse and the keyboard as a person would.
+class PlayTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        window = std::make_unique<frmMain>();
+        window->resize(1200, 900);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        m_Main::InitApplication();
+    }
+    void TearDown() override {
+        mFile::SetFileDialog({});
+        window.reset();
+        CoreTest::TearDown();
+    }
+    // The viewport point over the middle of a box's top strip (where a covered card still shows).
+    QPoint PointOn(BoxKind kind, int index, double twipsDown = 120) {
+        QtBoard* board = window->Board();
+        const QGraphicsItem* item = board->Item(kind, index);
+        QPointF scene = item->scenePos() + QPointF(532, twipsDown);
+        return board->mapFromScene(scene);
+    }
+    QWidget* Viewport() { return window->Board()->viewport(); }
+    std::unique_ptr<frmMain> window;
+};
+} // namespace
+
+TEST_F(PlayTest, DealDragUndoSaveAndReopen) {
+    // Find a deal whose tableau tops offer a drop (rank only: any suit on one rank higher).
+    qint16 card = -1, pile = -1;
+    for (qlonglong no = 1; no < 60 && card < 0; ++no) {
+        ASSERT_TRUE(gGamePlay->PlayNumber("Scarab", QVariant(no)));
+        for (qint16 s = 0; s < 10 && card < 0; ++s)
+            for (qint16 d = 0; d < 10; ++d) {
+                const qint16 c = gPlay->GetTopPicID(ccHome, s), onto = gPlay->GetTopPicID(ccHome, d);
+                if (s != d && gPlay->Num(onto) == gPlay->Num(c) + 1) {
+                    card = c;
+                    pile = d;
+                    break;
+                }
+            }
+    }
+    ASSERT_GE(card, 0);
+    const QPoint from = PointOn(BoxKind::Card, card);
+    const QPoint to = PointOn(BoxKind::Card, gPlay->GetTopPicID(ccHome, pile), 400);
+    QTest::mousePress(Viewport(), Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 5; ++i) {
+        QMouseEvent move(QEvent::MouseMove, from + (to - from) * i / 5,
+                         Viewport()->mapToGlobal(from + (to - from) * i / 5), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(Viewport(), &move);
+    }
+    QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, to);
+    ASSERT_EQ(gPlay->Pile(card), pile) << "the card was dropped with the mouse";
+    ASSERT_EQ(gEngine->GetTransTop(), 1);
+
+    // A row from the stock with a click, then Ctrl+Z takes the row back.
+    const QPoint stock = PointOn(BoxKind::Card, gPlay->GetTopPicID(ccStock, 0));
+    QTest::mouseClick(Viewport(), Qt::LeftButton, {}, stock);
+    ASSERT_EQ(gEngine->GetTransTop(), 11);
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(gEngine->GetTransID(), 1);
+
+    // Save through the Save Game command, then open it again: the same table.
+    const QString path = home->Path() + "/mine.lw0";
+    mFile::FileDialog dlg;
+    dlg.Save = [&](const QString&, const QString&, const QString&) { return path; };
+    dlg.Open = [&](const QString&, const QString&, const QString&) { return path; };
+    mFile::SetFileDialog(dlg);
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(QFile::exists(path));
+    QVector<qint16> places;
+    for (qint16 id = 0; id < 104; ++id)
+        places << gPlay->Cell(id) << gPlay->Pile(id) << gPlay->Pos(id);
+    QTest::keyClick(window.get(), Qt::Key_F2); // a new game in between
+    QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(gGamePlay->Game_Status, gsPlaying);
+    EXPECT_EQ(gEngine->GetTransID(), 1);
+    QVector<qint16> again;
+    for (qint16 id = 0; id < 104; ++id)
+        again << gPlay->Cell(id) << gPlay->Pile(id) << gPlay->Pos(id);
+    EXPECT_EQ(again, places);
+    EXPECT_TRUE(window->windowTitle().startsWith("Loomwell 6.0 [Scarab - "))
+        << qPrintable(window->windowTitle());
+}
