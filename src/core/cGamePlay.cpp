@@ -214,9 +214,9 @@ void cGamePlay::EndGame(qint16 win, bool bTerminate) {
         return;
     }
     if (Game_LoadingType == ltPending) {
-        bool saved = Hooks.SavePending ? Hooks.SavePending(m_pendFile) : false;
         QString why;
-        if (!Hooks.SavePending) saved = gEngine->SavetoFile(m_pendFile, &why);
+        const bool saved =
+            Hooks.SavePending ? Hooks.SavePending(m_pendFile) : gEngine->SavetoFile(m_pendFile, &why);
         if (!saved)
             MsgBox(QStringLiteral("The game could not be put back on the pending list.\n%1").arg(why),
                    Buttons::Ok, Icon::Critical);

@@ -90,7 +90,6 @@ private:
     qint16 m_storedScore = 0;
     qint16 m_redealsComp = 0;
     bool m_paused = false;
-    bool m_shuttingDown = false;
     QString m_pendFile;
     QString m_startTime;
     cCustom m_dealtRules;

@@ -100,6 +100,8 @@ void frmMain::ConnectSession() {
         tmrBackward->stop();
         tmrForward->start();
     };
+    // The Pause item and button show the new state at once, not at the next refresh.
+    h.ShowPaused = [](bool) { mMenu::UpdateMenus(); };
     h.SetTitle = [this](const QString& title) {
         if (windowTitle() != title) setWindowTitle(title);
     };
