@@ -2,8 +2,8 @@
 
 #include "core/DateText.h"
 #include "core/FileNames.h"
-#include "core/TextFile.h"
 #include "core/TextForm.h"
+#include "platform/TextFile.h"
 #include "platform/cFileSystem.h"
 
 #include <QRegularExpression>

@@ -1,8 +1,10 @@
+#include "core/SavedGameFile.h"
+
 #include "core/SharedObjects.h"
-#include "core/TextFile.h"
 #include "core/TextForm.h"
 #include "core/cEngine.h"
 #include "core/cGamePlay.h"
+#include "platform/TextFile.h"
 
 namespace {
 constexpr qint16 kCards = 104;

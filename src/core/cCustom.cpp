@@ -1,13 +1,14 @@
 #include "core/cCustom.h"
+#include "core/mStudio.h"
 
 #include "core/FileNames.h"
 #include "core/GameHeader.h"
 #include "core/SharedObjects.h"
-#include "core/TextFile.h"
 #include "core/TextForm.h"
 #include "core/UserMessages.h"
 #include "core/cData.h"
 #include "platform/ArtProvider.h"
+#include "platform/TextFile.h"
 #include "platform/cFileSystem.h"
 
 #include <QPainter>
@@ -160,48 +161,3 @@ void cCustom::Update_Pic(QPaintDevice* target) const {
     p.drawPixmap(125, 0, gArtProvider->GoalPreview(GBase, GCards));
     p.drawPixmap(0, 36, gArtProvider->HomePreview(HPiles, Suits));
 }
-
-// ---- mStudio ----
-
-namespace mStudio {
-namespace {
-struct StdGame {
-    const char* name;
-    qint16 suits;
-    qint16 mOrder;
-};
-constexpr StdGame kStdGames[] = {
-    {"Spider", 2, 0},          {"Spider Single Suit", 0, 0},
-    {"Spider Two Suit", 1, 0}, {"Scarab", 2, 4},
-    {"Plaza", 2, 1},           {"Coral", 2, 2},
-    {"Spider Plus", 2, 3},
-};
-} // namespace
-
-void InitEdition() {
-    gData->InitCD(QStringLiteral("Loomwell"), QStringLiteral("6.0"), 7, QStringLiteral("loomwell.chm"),
-                  QStringLiteral("lw"));
-    qint16 id = 1;
-    for (const StdGame& g : kStdGames)
-        gData->SetGame(id++, QLatin1String(g.name), false, cData::Two);
-    gData->Refresh_NewGames();
-}
-
-bool LoadStdGame(const QString& name) {
-    for (const StdGame& g : kStdGames) {
-        if (name == QLatin1String(g.name)) {
-            gCustom->Home(10, 4, 13, 0, 1, g.suits, g.mOrder);
-            gCustom->GameName = name;
-            return true;
-        }
-    }
-    return false;
-}
-
-QString OrderName(qint16 code) {
-    static const char* const kNames[] = {"Down Same Suit",   "Down Alternate Color",    "Down Same Color",
-                                         "Down Other Suits", "Down Regardless of Suit", "Any Card"};
-    return code >= 0 && code <= 5 ? QLatin1String(kNames[code]) : QString();
-}
-
-} // namespace mStudio

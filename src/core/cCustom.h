@@ -41,10 +41,3 @@ public:
     qint16 MOrder = 0;
     qint16 Suits = 0;
 };
-
-// The edition's start-up, the built-in games and the order names.
-namespace mStudio {
-void InitEdition();
-bool LoadStdGame(const QString& name);
-QString OrderName(qint16 code);
-} // namespace mStudio

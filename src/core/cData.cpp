@@ -2,11 +2,11 @@
 
 #include "core/RegKeys.h"
 #include "core/SharedObjects.h"
-#include "core/TextFile.h"
 #include "core/TextForm.h"
 #include "core/cCustom.h"
 #include "core/mRegistry.h"
 #include "platform/ArtProvider.h"
+#include "platform/TextFile.h"
 #include "platform/cFileSystem.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "core/UserMessages.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
-#include "customise/cSound.h"
+#include "core/cSound.h"
 
 void cEngine::ClearTRANS() {
     m_damaged = false;

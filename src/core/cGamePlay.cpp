@@ -1,20 +1,23 @@
 #include "core/cGamePlay.h"
+#include "core/mStudio.h"
 
 #include "core/DateText.h"
 #include "core/GameText.h"
 #include "core/Numbers.h"
 #include "core/RegKeys.h"
+#include "core/SavedGameFile.h"
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
 #include "core/cData.h"
 #include "core/cEngine.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
+#include "core/mFile.h"
+#include "core/mFunc.h"
 #include "core/mGen.h"
+#include "core/mOptions.h"
+#include "core/mPlayers.h"
 #include "core/mRegistry.h"
-#include "customise/mOptions.h"
-#include "customise/mPlayers.h"
-#include "library/mFile.h"
 #include "platform/cFileSystem.h"
 
 #include <QFileInfo>
@@ -246,7 +249,7 @@ void cGamePlay::ClearArea() {
 void cGamePlay::Unload() {
     mGen::SetUnFin(0);
     if (Game_Status != gsPlaying) return;
-    if (Game_LoadingType != ltPending && mCustomize::GetGameSave() == 1) {
+    if (Game_LoadingType != ltPending && mOptions::GetGameSave() == 1) {
         QString why;
         if (gEngine->SavetoFile(gData->UnFinFile(), &why) && mGen::SetUnFin(1)) return;
         // The unfinished game could not be kept: end it the usual way so its auto-save holds it.
@@ -296,10 +299,10 @@ QString cGamePlay::TitleText() const {
     title += QLatin1String(" [") + GameName + QLatin1String(" - ") + NumberTextOf(GameNo) +
              QLatin1String("] [") + mCustomize::GetCurPlayer() + ']';
     QString stats;
-    if (mCustomize::GetShowTime() == 1) stats += QLatin1String("Time:") + TimeString() + ' ';
-    if (mCustomize::GetShowScore() == 1) stats += QLatin1String("Score:") + QString::number(Score()) + ' ';
-    if (mCustomize::GetShowMoves() == 1) stats += QLatin1String("Moves:") + QString::number(Moves()) + ' ';
-    if (mCustomize::GetShowCardsLeft() == 1)
+    if (mOptions::GetShowTime() == 1) stats += QLatin1String("Time:") + TimeString() + ' ';
+    if (mOptions::GetShowScore() == 1) stats += QLatin1String("Score:") + QString::number(Score()) + ' ';
+    if (mOptions::GetShowMoves() == 1) stats += QLatin1String("Moves:") + QString::number(Moves()) + ' ';
+    if (mOptions::GetShowCardsLeft() == 1)
         stats += QLatin1String("Cards Left:") + QString::number(CardsLeft()) + ' ';
     if (!stats.isEmpty()) {
         stats.chop(1);

@@ -109,21 +109,3 @@ qint32 cGames::GetCordX(int cell, int pile, int pos) const {
 qint32 cGames::GetCordY(int cell, int pile, int pos) const {
     return m_baseY + GetCord(cell, pile, pos).y + 360;
 }
-
-namespace mStudio {
-
-void SetupLayout() {
-    const cCustom& d = *gCustom;
-    auto homeStartX = static_cast<qint16>(RoundHalfEven((10 - d.HPiles) * 1165 / 2.0));
-    auto stockStartX = static_cast<qint16>(RoundHalfEven(1065 / 2.0));
-    gGames->Res(0, 0, 0, 0, 0, 0, 20, 0, 0, -1);
-    gGames->Waste(0, 0, 0, 0, 0, 30);
-    gGames->Home(d.HPiles, d.HOrder, 44, d.HAK, d.HSpace, 1, homeStartX, 1640, 1165, 250, 20, 0, 0, 0,
-                 d.MOrder, d.Suits, d.HPiles);
-    gGames->Goal(8, d.MOrder, 0, 13, 0, 2130, 0, 1115, 0, 20, 0, 0);
-    gGames->Stock(1, 2, stockStartX, 0, 30, 1, 0);
-    gGames->Ext(11550, 200, 104, -1, QStringLiteral("Spider"), true, 0);
-    gGames->GameName = d.GameName;
-}
-
-} // namespace mStudio

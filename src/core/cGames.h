@@ -84,8 +84,3 @@ private:
     bool m_disAutoPlay = false;
     QString m_tag;
 };
-
-namespace mStudio {
-// Turns the current definition (gCustom) into the layout every game of this edition uses.
-void SetupLayout();
-} // namespace mStudio

@@ -1,4 +1,5 @@
 #include "core/cPlay.h"
+#include "core/mStudio.h"
 
 #include "core/Numbers.h"
 #include "core/SharedObjects.h"
@@ -6,9 +7,9 @@
 #include "core/cEngine.h"
 #include "core/cGamePlay.h"
 #include "core/cGames.h"
+#include "core/cSound.h"
+#include "core/mCustomize.h"
 #include "core/mGen.h"
-#include "customise/cSound.h"
-#include "customise/mCustomize.h"
 #include "platform/ArtProvider.h"
 #include "platform/BasicRnd.h"
 
@@ -632,14 +633,3 @@ bool cPlay::IsRunMovable(qint16 id, qint16 count) const {
     }
     return true;
 }
-
-namespace mStudio {
-
-bool CheckOrder(qint16 pB, qint16 pT, qint32 orderCode, bool ak) {
-    static const qint32 kColorSuit[] = {1, 2, 5, 4, 3};
-    if (orderCode == 5) return true;
-    if (orderCode < 0 || orderCode > 4) return false;
-    return gPlay->CheckNum(pB, pT, -1, kColorSuit[orderCode], ak);
-}
-
-} // namespace mStudio

@@ -158,7 +158,3 @@ private:
     int m_busy = 0;
     quint64 m_dealCounter = 0;
 };
-
-namespace mStudio {
-bool CheckOrder(qint16 pB, qint16 pT, qint32 orderCode, bool ak);
-} // namespace mStudio

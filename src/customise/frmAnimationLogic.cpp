@@ -2,8 +2,8 @@
 
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
-#include "customise/cSound.h"
-#include "customise/mCustomize.h"
+#include "core/cSound.h"
+#include "core/mCustomize.h"
 #include "platform/cRegistry.h"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
-#include "customise/cSound.h"
-#include "customise/mCustomize.h"
+#include "core/cSound.h"
+#include "core/mCustomize.h"
 #include "platform/ArtProvider.h"
 #include "platform/cRegistry.h"
 

@@ -1,9 +1,9 @@
 #include "customise/frmOptions.h"
 
+#include "core/RecentLists.h"
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
-#include "customise/RecentLists.h"
-#include "customise/mOptions.h"
+#include "core/mOptions.h"
 #include "platform/cRegistry.h"
 
 #include <QCheckBox>
@@ -24,7 +24,7 @@ using UserMessages::Buttons;
 using UserMessages::Icon;
 using UserMessages::MsgBox;
 
-namespace mCustomize::OptionsLogic {
+namespace mOptions::OptionsLogic {
 
 QString RangeText(int i) {
     qint64 bound = 1;
@@ -41,12 +41,12 @@ QStringList RangeTexts() {
 }
 
 bool CanClearRecent(int n) {
-    iRecentLists* lists = RecentLists();
+    iRecentLists* lists = mCustomize::RecentLists();
     return lists && lists->GetRecentCount(n) > 0;
 }
 
 bool ClearRecentList(int n) {
-    iRecentLists* lists = RecentLists();
+    iRecentLists* lists = mCustomize::RecentLists();
     if (!lists) return false;
     if (MsgBox(QStringLiteral("Are you sure you want to clear this recent list ?"), Buttons::YesNo,
                Icon::Critical) != Answer::Yes)
@@ -56,10 +56,10 @@ bool ClearRecentList(int n) {
     return true;
 }
 
-} // namespace mCustomize::OptionsLogic
+} // namespace mOptions::OptionsLogic
 
 namespace {
-namespace Logic = mCustomize::OptionsLogic;
+namespace Logic = mOptions::OptionsLogic;
 
 std::function<void()>& LoadSound() {
     static std::function<void()> sound;
@@ -204,14 +204,14 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent) {
 
     // Load, in order: ranges, display and exit boxes, range, auto-save boxes, clear buttons.
     LoadRanges();
-    chkTime->setChecked(mCustomize::GetShowTime() == 1);
-    chkMoves->setChecked(mCustomize::GetShowMoves() == 1);
-    chkScore->setChecked(mCustomize::GetShowScore() == 1);
-    chkCardsLeft->setChecked(mCustomize::GetShowCardsLeft() == 1);
-    chkGameSave->setChecked(mCustomize::GetGameSave() == 1);
-    imcRange->setCurrentIndex(mCustomize::GetRangeIndex() - 1);
-    chkInc->setChecked(mCustomize::GetEnableInc() == 1);
-    chkFin->setChecked(mCustomize::GetEnableFin() == 1);
+    chkTime->setChecked(mOptions::GetShowTime() == 1);
+    chkMoves->setChecked(mOptions::GetShowMoves() == 1);
+    chkScore->setChecked(mOptions::GetShowScore() == 1);
+    chkCardsLeft->setChecked(mOptions::GetShowCardsLeft() == 1);
+    chkGameSave->setChecked(mOptions::GetGameSave() == 1);
+    imcRange->setCurrentIndex(mOptions::GetRangeIndex() - 1);
+    chkInc->setChecked(mOptions::GetEnableInc() == 1);
+    chkFin->setChecked(mOptions::GetEnableFin() == 1);
     EnableClearButtons();
     SSTab1->setCurrentIndex(0);
 
@@ -221,16 +221,16 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent) {
             if (!Stored(set(checked ? 1 : 0))) box->setChecked(get() == 1);
         });
     };
-    bind(chkTime, mCustomize::SetShowTime, mCustomize::GetShowTime);
-    bind(chkScore, mCustomize::SetShowScore, mCustomize::GetShowScore);
-    bind(chkMoves, mCustomize::SetShowMoves, mCustomize::GetShowMoves);
-    bind(chkCardsLeft, mCustomize::SetShowCardsLeft, mCustomize::GetShowCardsLeft);
-    bind(chkGameSave, mCustomize::SetGameSave, mCustomize::GetGameSave);
-    bind(chkInc, mCustomize::SetEnableInc, mCustomize::GetEnableInc);
-    bind(chkFin, mCustomize::SetEnableFin, mCustomize::GetEnableFin);
+    bind(chkTime, mOptions::SetShowTime, mOptions::GetShowTime);
+    bind(chkScore, mOptions::SetShowScore, mOptions::GetShowScore);
+    bind(chkMoves, mOptions::SetShowMoves, mOptions::GetShowMoves);
+    bind(chkCardsLeft, mOptions::SetShowCardsLeft, mOptions::GetShowCardsLeft);
+    bind(chkGameSave, mOptions::SetGameSave, mOptions::GetGameSave);
+    bind(chkInc, mOptions::SetEnableInc, mOptions::GetEnableInc);
+    bind(chkFin, mOptions::SetEnableFin, mOptions::GetEnableFin);
     connect(imcRange, &QComboBox::activated, this, [this](int index) {
-        if (!Stored(mCustomize::SetRangeIndex(qint16(index + 1))))
-            imcRange->setCurrentIndex(mCustomize::GetRangeIndex() - 1);
+        if (!Stored(mOptions::SetRangeIndex(qint16(index + 1))))
+            imcRange->setCurrentIndex(mOptions::GetRangeIndex() - 1);
     });
     connect(cmdrSave, &QPushButton::clicked, this, [this] { ClearRecentList(Logic::kRecentSaved); });
     connect(cmdrOpen, &QPushButton::clicked, this, [this] { ClearRecentList(Logic::kRecentOpened); });

@@ -10,7 +10,7 @@ class QPushButton;
 class QTabWidget;
 
 // What the Options dialog runs, apart from its widgets.
-namespace mCustomize::OptionsLogic {
+namespace mOptions::OptionsLogic {
 
 // The recent-list numbers behind the three "Clear Now" buttons.
 inline constexpr int kRecentPlayed = 0;
@@ -28,7 +28,7 @@ bool CanClearRecent(int n);
 // cleared (answer No, or no recent lists registered).
 bool ClearRecentList(int n);
 
-} // namespace mCustomize::OptionsLogic
+} // namespace mOptions::OptionsLogic
 
 // The "Options" dialog. Each control stores its value the moment it is changed, so there is
 // no OK: "Close" (or Esc) only closes.

@@ -3,7 +3,7 @@
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
 #include "core/cData.h"
-#include "customise/mPlayers.h"
+#include "core/mPlayers.h"
 
 #include <QFrame>
 #include <QGuiApplication>

@@ -4,7 +4,7 @@
 #include "core/UserMessages.h"
 #include "core/cCustom.h"
 #include "core/cData.h"
-#include "customise/cSound.h"
+#include "core/cSound.h"
 #include "editor/frmRules.h"
 
 #include <QApplication>

@@ -3,6 +3,7 @@
 #include "core/SharedObjects.h"
 #include "core/cCustom.h"
 #include "core/mGen.h"
+#include "core/mStudio.h"
 
 namespace frmRulesLogic {
 

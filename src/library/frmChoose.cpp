@@ -4,10 +4,11 @@
 #include "core/UserMessages.h"
 #include "core/cData.h"
 #include "core/cGamePlay.h"
+#include "core/mFunc.h"
 #include "core/mGen.h"
-#include "customise/mOptions.h"
-#include "customise/mPlayers.h"
-#include "mainwindow/AppIcon.h"
+#include "core/mOptions.h"
+#include "core/mPlayers.h"
+#include "platform/AppIcon.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -60,7 +61,7 @@ void ChooseLogic::Load() {
 }
 
 void ChooseLogic::GetMaxNumber() {
-    m_max = mChoose::GetMaxNumber(mCustomize::GetRangeIndex());
+    m_max = mChoose::GetMaxNumber(mOptions::GetRangeIndex());
 }
 
 QString ChooseLogic::RangeText() const {

@@ -1,10 +1,10 @@
+#include "library/mFileDialogs.h"
 #include "core/Numbers.h"
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
 #include "core/cData.h"
 #include "core/cEngine.h"
 #include "core/cGamePlay.h"
-#include "library/mFile.h"
 #include "platform/cFileSystem.h"
 
 #include <QApplication>

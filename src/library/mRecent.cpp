@@ -1,12 +1,12 @@
 #include "library/mRecent.h"
 
 #include "core/GameText.h"
+#include "core/RecentLists.h"
 #include "core/SharedObjects.h"
 #include "core/cData.h"
-#include "customise/RecentLists.h"
-#include "mainwindow/MenuIcons.h"
-#include "mainwindow/qMenu.h"
+#include "platform/MenuIcons.h"
 #include "platform/cFileSystem.h"
+#include "platform/qMenu.h"
 
 #include <QPointer>
 

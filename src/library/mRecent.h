@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/cFunc.h"
+#include "core/cFunc.h"
 
 #include <QString>
 

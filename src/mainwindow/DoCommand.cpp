@@ -3,15 +3,15 @@
 #include "core/cEngine.h"
 #include "core/cGamePlay.h"
 #include "core/cPlay.h"
+#include "core/cSound.h"
+#include "core/mCustomize.h"
 #include "core/mGen.h"
-#include "customise/cSound.h"
+#include "core/mOptions.h"
 #include "customise/frmAnimation.h"
 #include "customise/frmCardDeck.h"
 #include "customise/frmOptions.h"
 #include "customise/frmPlayers.h"
-#include "customise/mCustomize.h"
-#include "customise/mOptions.h"
-#include "library/mFile.h"
+#include "library/mFileDialogs.h"
 #include "mainwindow/frmAbout.h"
 #include "mainwindow/frmMain.h"
 #include "mainwindow/frmToolbar.h"
@@ -56,17 +56,17 @@ void TogglePause() {
 }
 
 void ToggleAutoPlay() {
-    if (mCustomize::GetAutoPlay() == 1) {
-        mCustomize::SetAutoPlay(0);
+    if (mOptions::GetAutoPlay() == 1) {
+        mOptions::SetAutoPlay(0);
         return;
     }
-    mCustomize::SetAutoPlay(1);
+    mOptions::SetAutoPlay(1);
     if (!gPlay->Busy()) gPlay->AutoMoveCheck();
 }
 
 void ToggleToolbar() {
-    mCustomize::SetShowToolbar(mCustomize::GetShowToolbar() == 1 ? 0 : 1);
-    if (gMainWindow) gMainWindow->Toolbar1()->setVisible(mCustomize::GetShowToolbar() == 1);
+    mOptions::SetShowToolbar(mOptions::GetShowToolbar() == 1 ? 0 : 1);
+    if (gMainWindow) gMainWindow->Toolbar1()->setVisible(mOptions::GetShowToolbar() == 1);
 }
 
 void ShowRulesOrHelp() {

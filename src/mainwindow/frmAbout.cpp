@@ -2,8 +2,8 @@
 
 #include "core/SharedObjects.h"
 #include "core/cData.h"
-#include "customise/cSound.h"
-#include "mainwindow/AppIcon.h"
+#include "core/cSound.h"
+#include "platform/AppIcon.h"
 
 #include <QFontDatabase>
 #include <QFrame>

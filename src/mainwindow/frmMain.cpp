@@ -1,6 +1,7 @@
 #include "mainwindow/frmMain.h"
 
 #include "core/Numbers.h"
+#include "core/SavedGameFile.h"
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
 #include "core/cData.h"
@@ -8,16 +9,16 @@
 #include "core/cGamePlay.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
+#include "core/cSound.h"
+#include "core/mCustomize.h"
 #include "core/mGen.h"
-#include "customise/cSound.h"
-#include "customise/mCustomize.h"
 #include "library/frmChoose.h"
 #include "library/mRecent.h"
-#include "mainwindow/AppIcon.h"
 #include "mainwindow/QtBoard.h"
 #include "mainwindow/mMenu.h"
 #include "mainwindow/m_Main.h"
-#include "mainwindow/qMenu.h"
+#include "platform/AppIcon.h"
+#include "platform/qMenu.h"
 
 #include <QAction>
 

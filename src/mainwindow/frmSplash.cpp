@@ -2,7 +2,7 @@
 
 #include "core/SharedObjects.h"
 #include "core/cData.h"
-#include "mainwindow/AppIcon.h"
+#include "platform/AppIcon.h"
 #include "platform/ArtProvider.h"
 
 #include <QFontMetricsF>

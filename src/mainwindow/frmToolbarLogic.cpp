@@ -2,7 +2,7 @@
 
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
-#include "customise/cSound.h"
+#include "core/cSound.h"
 #include "mainwindow/mToolbar.h"
 #include "platform/cRegistry.h"
 

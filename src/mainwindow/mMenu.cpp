@@ -4,11 +4,11 @@
 #include "core/cEngine.h"
 #include "core/cGamePlay.h"
 #include "core/cGames.h"
-#include "customise/mOptions.h"
-#include "mainwindow/MenuIcons.h"
+#include "core/mOptions.h"
 #include "mainwindow/frmMain.h"
 #include "mainwindow/mToolbar.h"
 #include "mainwindow/m_Main.h"
+#include "platform/MenuIcons.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -192,8 +192,8 @@ void UpdateMenus() {
         if (key.isEmpty() || key == QLatin1String("Stop")) continue;
         a->setEnabled(CommandEnabled(key));
     }
-    if (QAction* a = Item(QStringLiteral("mGame"), 4)) a->setChecked(mCustomize::GetAutoPlay() != 0);
-    if (QAction* a = Item(QStringLiteral("mGame"), 11)) a->setChecked(mCustomize::GetShowToolbar() != 0);
+    if (QAction* a = Item(QStringLiteral("mGame"), 4)) a->setChecked(mOptions::GetAutoPlay() != 0);
+    if (QAction* a = Item(QStringLiteral("mGame"), 11)) a->setChecked(mOptions::GetShowToolbar() != 0);
     if (QAction* a = Item(QStringLiteral("mGame"), 9)) a->setChecked(gGamePlay->PauseStatus());
     if (!gMainWindow) return;
     // The toolbar's buttons mirror their items.

@@ -5,24 +5,24 @@
 #include "core/SharedObjects.h"
 #include "core/cData.h"
 #include "core/cGamePlay.h"
+#include "core/cSound.h"
+#include "core/mOptions.h"
+#include "core/mPlayers.h"
 #include "core/mRegistry.h"
 #include "core/mStudio.h"
-#include "customise/cSound.h"
 #include "customise/frmOptions.h"
 #include "customise/frmPlayers.h"
-#include "customise/mOptions.h"
-#include "customise/mPlayers.h"
 #include "editor/RulesAndHelp.h"
 #include "library/mRecent.h"
-#include "mainwindow/AppIcon.h"
 #include "mainwindow/GuiMessages.h"
-#include "mainwindow/MenuIcons.h"
 #include "mainwindow/frmMain.h"
 #include "mainwindow/frmSplash.h"
 #include "mainwindow/mMenu.h"
 #include "mainwindow/mToolbar.h"
-#include "mainwindow/qMenu.h"
+#include "platform/AppIcon.h"
+#include "platform/MenuIcons.h"
 #include "platform/QuitSignals.h"
+#include "platform/qMenu.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -48,7 +48,7 @@ void InitApplication() {
         gMainWindow->Toolbar1(), [](const QString& key) { DoCommand(key); },
         [](const QString& key) { return mMenu::MenuIcon(key); });
     mToolbar::ApplyToolbar(gMainWindow->Toolbar1());
-    gMainWindow->Toolbar1()->setVisible(mCustomize::GetShowToolbar() == 1);
+    gMainWindow->Toolbar1()->setVisible(mOptions::GetShowToolbar() == 1);
     gMainWindow->UpdateMenus = [] { mMenu::UpdateMenus(); };
     mMenu::UpdateMenus();
 }

@@ -1,6 +1,6 @@
 #include "platform/IniFile.h"
 
-#include "core/TextFile.h"
+#include "platform/TextFile.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -4,6 +4,7 @@
 #include "core/TextForm.h"
 #include "core/cCustom.h"
 #include "core/cData.h"
+#include "core/mStudio.h"
 
 #include <QFile>
 

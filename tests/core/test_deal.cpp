@@ -5,6 +5,7 @@
 #include "core/cCustom.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
+#include "core/mStudio.h"
 
 namespace {
 class DealTest : public CoreTest {

@@ -8,6 +8,7 @@
 #include "core/cGamePlay.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
+#include "core/mStudio.h"
 
 namespace {
 class DragDropTest : public CoreTest {

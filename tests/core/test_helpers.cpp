@@ -4,9 +4,10 @@
 #include "core/GameText.h"
 #include "core/Numbers.h"
 #include "core/RegKeys.h"
-#include "core/TextFile.h"
+#include "core/mFunc.h"
 #include "core/mGen.h"
 #include "core/mRegistry.h"
+#include "platform/TextFile.h"
 
 #include <QFile>
 

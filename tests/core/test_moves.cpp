@@ -10,7 +10,8 @@
 #include "core/cGames.h"
 #include "core/cPlay.h"
 #include "core/mGen.h"
-#include "customise/cSoundPlayer.h"
+#include "core/mStudio.h"
+#include "platform/cSoundPlayer.h"
 
 namespace {
 class MovesTest : public CoreTest {

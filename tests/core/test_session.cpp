@@ -2,6 +2,7 @@
 #include "TableBuilder.h"
 #include "TestEnv.h"
 
+#include "core/GameHeader.h"
 #include "core/HeadlessBoard.h"
 #include "core/RegKeys.h"
 #include "core/SharedObjects.h"
@@ -11,9 +12,9 @@
 #include "core/cGames.h"
 #include "core/cPlay.h"
 #include "core/mGen.h"
+#include "core/mOptions.h"
+#include "core/mPlayers.h"
 #include "core/mRegistry.h"
-#include "customise/mOptions.h"
-#include "customise/mPlayers.h"
 
 #include <QDir>
 #include <QFile>
@@ -150,10 +151,10 @@ TEST_F(SessionTest, TitleFollowsTheOptions) {
         {0, 0, 0, 1, " [Cards Left:104]"},
     };
     for (const Case& c : cases) {
-        mCustomize::SetShowTime(c.time);
-        mCustomize::SetShowScore(c.score);
-        mCustomize::SetShowMoves(c.moves);
-        mCustomize::SetShowCardsLeft(c.left);
+        mOptions::SetShowTime(c.time);
+        mOptions::SetShowScore(c.score);
+        mOptions::SetShowMoves(c.moves);
+        mOptions::SetShowCardsLeft(c.left);
         EXPECT_EQ(gGamePlay->TitleText(), QString("Loomwell 6.0 [Spider - 123456] [Player1]") + c.stats);
     }
     gGamePlay->ClearArea();
@@ -364,7 +365,7 @@ TEST_F(SessionTest, ExitKeepsOrEndsTheGame) {
     ASSERT_TRUE(header);
     EXPECT_EQ(header->Moves, 1);
 
-    ASSERT_TRUE(mCustomize::SetGameSave(0));
+    ASSERT_TRUE(mOptions::SetGameSave(0));
     gGamePlay->ClearArea();
     ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(4))));
     calls.clear();

@@ -4,8 +4,8 @@
 
 #include "core/SharedObjects.h"
 #include "core/mRegistry.h"
-#include "customise/cSoundPlayer.h"
 #include "platform/cRegistry.h"
+#include "platform/cSoundPlayer.h"
 
 #include <QDir>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "CustomiseTest.h"
 
 #include "core/RegKeys.h"
+#include "core/mCustomize.h"
 #include "core/mRegistry.h"
-#include "customise/mCustomize.h"
 #include "platform/ArtProvider.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "CustomiseTest.h"
 
 #include "core/RegKeys.h"
+#include "core/cSound.h"
+#include "core/mCustomize.h"
 #include "core/mRegistry.h"
-#include "customise/cSound.h"
 #include "customise/frmCardDeck.h"
-#include "customise/mCustomize.h"
 #include "platform/ArtProvider.h"
 
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "TestEnv.h"
 
+#include "core/RecentLists.h"
 #include "core/RegKeys.h"
+#include "core/mOptions.h"
 #include "core/mRegistry.h"
-#include "customise/RecentLists.h"
 #include "customise/frmOptions.h"
-#include "customise/mOptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,16 +25,16 @@ struct Option {
 };
 
 const Option kOptions[] = {
-    {RegKeys::GameSave, mCustomize::GetGameSave, mCustomize::SetGameSave, 1},
-    {RegKeys::EnableInc, mCustomize::GetEnableInc, mCustomize::SetEnableInc, 1},
-    {RegKeys::EnableFin, mCustomize::GetEnableFin, mCustomize::SetEnableFin, 1},
-    {RegKeys::ShowTime, mCustomize::GetShowTime, mCustomize::SetShowTime, 1},
-    {RegKeys::ShowScore, mCustomize::GetShowScore, mCustomize::SetShowScore, 1},
-    {RegKeys::ShowMoves, mCustomize::GetShowMoves, mCustomize::SetShowMoves, 1},
-    {RegKeys::ShowCardsLeft, mCustomize::GetShowCardsLeft, mCustomize::SetShowCardsLeft, 1},
-    {RegKeys::ShowToolbar, mCustomize::GetShowToolbar, mCustomize::SetShowToolbar, 1},
-    {RegKeys::AutoPlay, mCustomize::GetAutoPlay, mCustomize::SetAutoPlay, 1},
-    {RegKeys::RangeIndex, mCustomize::GetRangeIndex, mCustomize::SetRangeIndex, 6},
+    {RegKeys::GameSave, mOptions::GetGameSave, mOptions::SetGameSave, 1},
+    {RegKeys::EnableInc, mOptions::GetEnableInc, mOptions::SetEnableInc, 1},
+    {RegKeys::EnableFin, mOptions::GetEnableFin, mOptions::SetEnableFin, 1},
+    {RegKeys::ShowTime, mOptions::GetShowTime, mOptions::SetShowTime, 1},
+    {RegKeys::ShowScore, mOptions::GetShowScore, mOptions::SetShowScore, 1},
+    {RegKeys::ShowMoves, mOptions::GetShowMoves, mOptions::SetShowMoves, 1},
+    {RegKeys::ShowCardsLeft, mOptions::GetShowCardsLeft, mOptions::SetShowCardsLeft, 1},
+    {RegKeys::ShowToolbar, mOptions::GetShowToolbar, mOptions::SetShowToolbar, 1},
+    {RegKeys::AutoPlay, mOptions::GetAutoPlay, mOptions::SetAutoPlay, 1},
+    {RegKeys::RangeIndex, mOptions::GetRangeIndex, mOptions::SetRangeIndex, 6},
 };
 
 qint16 Stored(const char* name) {
@@ -68,7 +68,7 @@ TEST_F(OptionsTest, EachValueRoundTripsUnderItsOwnName) {
 
 TEST_F(OptionsTest, TheOptionsModuleNameReachesTheSameValues) {
     mOptions::SetAutoPlay(0);
-    EXPECT_EQ(mCustomize::GetAutoPlay(), 0);
+    EXPECT_EQ(mOptions::GetAutoPlay(), 0);
 }
 
 TEST_F(OptionsTest, UnusableStoredValuesReadAsTheDefault) {
@@ -95,20 +95,20 @@ TEST_F(OptionsTest, UnusableStoredValuesReadAsTheDefault) {
 }
 
 TEST_F(OptionsTest, RangeIndexOutsideItsDigitsIsNotStored) {
-    ASSERT_TRUE(mCustomize::SetRangeIndex(9));
+    ASSERT_TRUE(mOptions::SetRangeIndex(9));
     for (qint16 bad : {qint16(0), qint16(16), qint16(-1), qint16(32767)}) {
-        EXPECT_FALSE(mCustomize::SetRangeIndex(bad)) << bad;
+        EXPECT_FALSE(mOptions::SetRangeIndex(bad)) << bad;
         EXPECT_EQ(Stored(RegKeys::RangeIndex), 9) << bad;
     }
 }
 
 TEST_F(OptionsTest, FlagsStoreOnlyZeroOrOne) {
-    mCustomize::SetShowTime(5);
+    mOptions::SetShowTime(5);
     EXPECT_EQ(Stored(RegKeys::ShowTime), 1);
 }
 
 TEST(OptionsRanges, ItemsAreTenToThePowerMinusOneGrouped) {
-    QStringList texts = mCustomize::OptionsLogic::RangeTexts();
+    QStringList texts = mOptions::OptionsLogic::RangeTexts();
     ASSERT_EQ(texts.size(), 15);
     EXPECT_EQ(texts[0], "9");
     EXPECT_EQ(texts[3], "9,999");
@@ -222,7 +222,7 @@ TEST_F(OptionsDialogTest, SpaceOnABoxStoresItToo) {
     dialog.show();
     auto* check = Find<QCheckBox>(dialog, "chkGameSave");
     QTest::keyClick(check, Qt::Key_Space);
-    EXPECT_EQ(mCustomize::GetGameSave(), 0);
+    EXPECT_EQ(mOptions::GetGameSave(), 0);
 }
 
 TEST_F(OptionsDialogTest, ChoosingTheFirstRangeStoresOneDigit) {
@@ -238,7 +238,7 @@ TEST_F(OptionsDialogTest, ChoosingTheFirstRangeStoresOneDigit) {
 }
 
 TEST_F(OptionsDialogTest, StoredRangeSelectsItsItemAndAnUnusableOneTheDefault) {
-    mCustomize::SetRangeIndex(10);
+    mOptions::SetRangeIndex(10);
     {
         frmOptions dialog;
         EXPECT_EQ(Find<QComboBox>(dialog, "imcRange")->currentText(), "9,999,999,999");
@@ -249,8 +249,8 @@ TEST_F(OptionsDialogTest, StoredRangeSelectsItsItemAndAnUnusableOneTheDefault) {
 }
 
 TEST_F(OptionsDialogTest, EscClosesWithoutStoringAndLeavesTheMenuOnlyValues) {
-    mCustomize::SetAutoPlay(0);
-    mCustomize::SetShowToolbar(0);
+    mOptions::SetAutoPlay(0);
+    mOptions::SetShowToolbar(0);
     frmOptions dialog;
     dialog.show();
     QTest::keyClick(&dialog, Qt::Key_Escape);

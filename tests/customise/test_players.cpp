@@ -3,9 +3,9 @@
 #include "core/RegKeys.h"
 #include "core/SharedObjects.h"
 #include "core/cData.h"
+#include "core/mPlayers.h"
 #include "core/mRegistry.h"
 #include "customise/frmPlayers.h"
-#include "customise/mPlayers.h"
 
 #include <QApplication>
 #include <QDir>

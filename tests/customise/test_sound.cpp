@@ -2,8 +2,8 @@
 
 #include "core/RegKeys.h"
 #include "core/cData.h"
+#include "core/cSound.h"
 #include "core/mRegistry.h"
-#include "customise/cSound.h"
 #include "platform/cFileSystem.h"
 
 #include <QCoreApplication>

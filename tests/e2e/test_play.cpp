@@ -6,7 +6,7 @@
 #include "core/cGamePlay.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
-#include "library/mFile.h"
+#include "library/mFileDialogs.h"
 #include "mainwindow/QtBoard.h"
 #include "mainwindow/frmMain.h"
 #include "mainwindow/m_Main.h"

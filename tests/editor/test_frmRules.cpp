@@ -3,11 +3,11 @@
 #include "core/SharedObjects.h"
 #include "core/cCustom.h"
 #include "core/cData.h"
-#include "customise/cSound.h"
-#include "customise/cSoundPlayer.h"
+#include "core/cSound.h"
 #include "editor/RulesAndHelp.h"
 #include "editor/frmRules.h"
 #include "editor/frmRulesLogic.h"
+#include "platform/cSoundPlayer.h"
 
 #include <QApplication>
 #include <QDir>

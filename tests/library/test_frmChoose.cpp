@@ -4,9 +4,9 @@
 #include "core/SharedObjects.h"
 #include "core/cData.h"
 #include "core/cGamePlay.h"
+#include "core/mOptions.h"
+#include "core/mPlayers.h"
 #include "core/mRegistry.h"
-#include "customise/mOptions.h"
-#include "customise/mPlayers.h"
 #include "library/frmChoose.h"
 
 #include <QApplication>
@@ -125,7 +125,7 @@ TEST_F(ChooseTest, WithoutAKnownGameInPlayTheFirstGameIsSelected) {
 }
 
 TEST_F(ChooseTest, TheRangeFollowsTheOption) {
-    ASSERT_TRUE(mCustomize::SetRangeIndex(1));
+    ASSERT_TRUE(mOptions::SetRangeIndex(1));
     ChooseLogic logic;
     logic.Load();
     EXPECT_EQ(logic.RangeText(), "0 and 9");

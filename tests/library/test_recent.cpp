@@ -1,16 +1,16 @@
 #include "TestEnv.h"
 
 #include "core/HeadlessBoard.h"
+#include "core/RecentLists.h"
 #include "core/SharedObjects.h"
+#include "core/cFunc.h"
 #include "core/cGamePlay.h"
 #include "core/cPlay.h"
 #include "core/mRegistry.h"
-#include "customise/RecentLists.h"
-#include "library/cFunc.h"
 #include "library/mRecent.h"
-#include "mainwindow/MenuIcons.h"
 #include "mainwindow/mMenu.h"
-#include "mainwindow/qMenu.h"
+#include "platform/MenuIcons.h"
+#include "platform/qMenu.h"
 
 #include <QAction>
 #include <QMainWindow>

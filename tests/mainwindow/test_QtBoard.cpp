@@ -5,6 +5,7 @@
 #include "core/cCustom.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
+#include "core/mStudio.h"
 #include "mainwindow/QtBoard.h"
 
 #include <QApplication>

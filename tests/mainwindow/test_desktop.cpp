@@ -1,4 +1,4 @@
-#include "mainwindow/AppIcon.h"
+#include "platform/AppIcon.h"
 
 #include <gtest/gtest.h>
 

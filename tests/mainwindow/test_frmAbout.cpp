@@ -2,9 +2,9 @@
 
 #include "core/RegKeys.h"
 #include "core/SharedObjects.h"
-#include "customise/cSound.h"
-#include "customise/cSoundPlayer.h"
+#include "core/cSound.h"
 #include "mainwindow/frmAbout.h"
+#include "platform/cSoundPlayer.h"
 
 #include <QApplication>
 #include <QFontDatabase>

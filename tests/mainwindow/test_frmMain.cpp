@@ -8,7 +8,7 @@
 #include "core/cGames.h"
 #include "core/cPlay.h"
 #include "core/mGen.h"
-#include "customise/mOptions.h"
+#include "core/mOptions.h"
 #include "mainwindow/QtBoard.h"
 #include "mainwindow/frmMain.h"
 #include "mainwindow/mMenu.h"

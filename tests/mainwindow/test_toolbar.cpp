@@ -1,8 +1,8 @@
 #include "../customise/CustomiseTest.h"
 
 #include "core/RegKeys.h"
+#include "core/cSound.h"
 #include "core/mRegistry.h"
-#include "customise/cSound.h"
 #include "mainwindow/frmToolbar.h"
 #include "mainwindow/mToolbar.h"
 

@@ -4,6 +4,7 @@
 #include "core/cEngine.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
+#include "core/mStudio.h"
 
 #include <QVector>
 

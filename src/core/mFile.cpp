@@ -1,8 +1,8 @@
-#include "library/mFile.h"
+#include "core/mFile.h"
 
 #include "core/FileNames.h"
-#include "core/TextFile.h"
 #include "core/TextForm.h"
+#include "platform/TextFile.h"
 
 namespace mFile {
 

@@ -1,4 +1,4 @@
-#include "core/TextFile.h"
+#include "platform/TextFile.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,9 +1,9 @@
-#include "customise/mOptions.h"
+#include "core/mOptions.h"
 
 #include "core/RegKeys.h"
 #include "core/mRegistry.h"
 
-namespace mCustomize {
+namespace mOptions {
 namespace {
 qint16 GetFlag(const char* name) {
     qint16 v = mRegistry::GetRegInt(RegKeys::Options, name, 1);
@@ -80,4 +80,4 @@ bool SetRangeIndex(qint16 value) {
     return mRegistry::SaveRegInt(RegKeys::Options, RegKeys::RangeIndex, value);
 }
 
-} // namespace mCustomize
+} // namespace mOptions

@@ -5,7 +5,7 @@
 // The values of the "Options" section. Every get reads the store on demand (nothing is
 // cached), so a change takes effect at the next read; a missing or unusable stored value
 // reads as its default. Every set stores at once and returns false when the write failed.
-namespace mCustomize {
+namespace mOptions {
 
 inline constexpr qint16 kMinRangeIndex = 1;
 inline constexpr qint16 kMaxRangeIndex = 15;
@@ -36,7 +36,4 @@ bool SetAutoPlay(qint16 value);
 qint16 GetRangeIndex();
 bool SetRangeIndex(qint16 value);
 
-} // namespace mCustomize
-
-// The option values are also reached under their own module name.
-namespace mOptions = mCustomize;
+} // namespace mOptions

@@ -1,4 +1,4 @@
-#include "customise/mPlayers.h"
+#include "core/mPlayers.h"
 
 #include "core/FileNames.h"
 #include "core/RegKeys.h"

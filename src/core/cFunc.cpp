@@ -1,4 +1,4 @@
-#include "library/cFunc.h"
+#include "core/cFunc.h"
 
 #include "core/mRegistry.h"
 

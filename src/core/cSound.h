@@ -1,6 +1,6 @@
 #pragma once
 
-#include "customise/cSoundPlayer.h"
+#include "platform/cSoundPlayer.h"
 
 #include <QList>
 #include <QString>

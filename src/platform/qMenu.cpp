@@ -1,4 +1,4 @@
-#include "mainwindow/qMenu.h"
+#include "platform/qMenu.h"
 
 #include <QAction>
 #include <QMenu>

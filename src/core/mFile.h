@@ -27,21 +27,3 @@ inline std::optional<GameHeader> ReadGameHeader(const QString& path, QString* er
 std::optional<FavRec> ReadFavFile(const QString& path, QString* error = nullptr);
 
 } // namespace mFile
-
-#include <functional>
-
-namespace mFile {
-
-// The one file dialog of the main window; tests answer it instead.
-struct FileDialog {
-    std::function<QString(const QString& title, const QString& folder, const QString& filter)> Open;
-    std::function<QString(const QString& title, const QString& proposedPath, const QString& filter)> Save;
-};
-void SetFileDialog(FileDialog dialog);
-
-// "Open Game": a saved game chosen in the dialog is played (or replayed when finished).
-void OpenGame();
-// "Save Game": the game in play is written where the player says; play goes on.
-void SaveGame(const QString& extension);
-
-} // namespace mFile

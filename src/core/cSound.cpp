@@ -1,4 +1,4 @@
-#include "customise/cSound.h"
+#include "core/cSound.h"
 
 #include "core/RegKeys.h"
 #include "core/SharedObjects.h"

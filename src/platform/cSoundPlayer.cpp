@@ -1,4 +1,4 @@
-#include "customise/cSoundPlayer.h"
+#include "platform/cSoundPlayer.h"
 
 #include <QAudioDevice>
 #include <QElapsedTimer>

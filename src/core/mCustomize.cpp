@@ -1,4 +1,4 @@
-#include "customise/mCustomize.h"
+#include "core/mCustomize.h"
 
 #include "core/RegKeys.h"
 #include "core/SharedObjects.h"
