@@ -318,6 +318,15 @@ TEST_F(MovesTest, AnOpenGroupAtTheEndOfTheList) {
     EXPECT_FALSE(gEngine->Undo(0)) << "nothing left";
 }
 
+TEST_F(MovesTest, AnActionStartsOnlyWithRoomForAllItMayRecord) {
+    for (int i = 0; i < cEngine::kMaxTrans - cEngine::kActionRoom; ++i)
+        ASSERT_TRUE(gEngine->SaveTrans(0, 1, 0, 0, 0, tmMove));
+    messages->texts.clear();
+    EXPECT_TRUE(gEngine->RoomForUserAction()) << "room for exactly one more action";
+    EXPECT_TRUE(gPlay->DealRow());
+    EXPECT_TRUE(messages->texts.isEmpty());
+}
+
 TEST_F(MovesTest, TheListStopsShortOfItsLimit) {
     for (int i = 0; i < cEngine::kMaxTrans - 149; ++i)
         ASSERT_TRUE(gEngine->SaveTrans(0, 1, 0, 0, 0, tmMove));
@@ -401,4 +410,65 @@ TEST_F(MovesTest, ARecordForAPileTheTableDoesNotShowIsDamage) {
         EXPECT_TRUE(gEngine->ReplayDamaged()) << cell << " " << pile;
         EXPECT_EQ(TableBuilder::Snapshot(), fresh);
     }
+}
+
+TEST_F(MovesTest, ARecordThatTurnsACardMustFindItTheOtherWayUp) {
+    // Each case plays one recorded move, goes to where a replay would start, turns the card
+    // the record turns over by hand (as a crafted file would have it), and replays.
+    struct Case {
+        const char* what;
+        bool forward;
+        std::function<qint16()> play; // returns the card to turn by hand
+    };
+    const Case cases[] = {
+        {"turn-over, redone onto a card already face up", true,
+         [this] {
+             Move(gPlay->GetTopPicID(ccHome, 5), 0);
+             gEngine->UndoAll(0);
+             return gPlay->GetPicID(ccHome, 5, 2);
+         }},
+        {"a card dealt face up, redone from a stock card already face up", true,
+         [] {
+             gPlay->DealRow();
+             gEngine->UndoAll(0);
+             return gPlay->GetTopPicID(ccStock, 0);
+         }},
+        {"a card dealt face up, undone while it lies face down", false,
+         [] {
+             gPlay->DealRow();
+             return gPlay->GetTopPicID(ccHome, 9);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Deal("Spider", 42);
+        const qint16 card = c.play();
+        gPlay->ChangeFaceMode(card, !gPlay->FaceMode(card));
+        const TableSnapshot before = TableBuilder::Snapshot();
+        if (c.forward)
+            gEngine->Redo(0);
+        else
+            gEngine->Undo(0);
+        EXPECT_TRUE(gEngine->ReplayDamaged());
+        EXPECT_EQ(TableBuilder::Snapshot(), before) << "nothing moved";
+    }
+}
+
+TEST_F(MovesTest, ADoubleClickNeverAddsToAFullFoundation) {
+    Deal("Spider Single Suit", 1);
+    TableBuilder::GatherAll();
+    // Foundation 0 holds Ace to Queen of group 0: a Jack may still go there. Foundation 1
+    // holds a whole run, King on top: nothing may, not even the Queen that follows a King.
+    for (qint16 v = 0; v <= 11; ++v)
+        TableBuilder::Put(v, ccGoal, 0, true);
+    for (qint16 v = 13; v <= 25; ++v)
+        TableBuilder::Put(v, ccGoal, 1, true);
+    const qint16 queen = TableBuilder::Put(13 * 2 + 11, ccHome, 0, true);
+    gPlay->DoubleClick(queen);
+    EXPECT_EQ(gPlay->Cell(queen), ccHome) << "onto the full foundation";
+    EXPECT_EQ(gPlay->GetTop(ccGoal, 1), 12);
+    const qint16 jack = TableBuilder::Put(13 * 2 + 10, ccHome, 1, true);
+    gPlay->DoubleClick(jack);
+    EXPECT_EQ(gPlay->Cell(jack), ccGoal) << "the rule itself lets a card go up";
+    EXPECT_EQ(gPlay->Pile(jack), 0);
 }
