@@ -1,4 +1,6 @@
+#include "HeadlessDeal.h"
 #include "RandomPlay.h"
+#include "SoundRecorder.h"
 #include "TableBuilder.h"
 #include "TestEnv.h"
 
@@ -11,7 +13,6 @@
 #include "core/cPlay.h"
 #include "core/mGen.h"
 #include "core/mStudio.h"
-#include "platform/cSoundPlayer.h"
 
 namespace {
 class MovesTest : public CoreTest {
@@ -32,15 +33,7 @@ protected:
         gPlay->SetBoard(nullptr);
         CoreTest::TearDown();
     }
-    void Deal(const char* game, qlonglong no) {
-        gPlay->ClearAll();
-        ASSERT_TRUE(gCustom->Init(game));
-        mStudio::SetupLayout();
-        ASSERT_TRUE(gPlay->Init(QVariant(no)));
-        gEngine->ClearTRANS();
-        gGamePlay->Game_Status = gsPlaying;
-        gGamePlay->Game_Running = true;
-    }
+    void Deal(const char* game, qlonglong no) { ASSERT_TRUE(DealForPlay(game, QVariant(no))); }
     // Builds King down to Two of one 13-card group on a tableau pile (values group*13+12 .. group*13+1).
     void RunWithoutAce(qint16 group, qint16 pile) {
         for (int rank = 12; rank >= 1; --rank)
@@ -128,20 +121,9 @@ TEST_F(MovesTest, ARowGoesOntoEveryPileEmptyOrNot) {
     EXPECT_EQ(TableBuilder::Snapshot(), after);
 }
 
-namespace {
-struct CountingPlayer : SoundPlayer {
-    bool Play(const QString& file) override {
-        files.append(file);
-        return true;
-    }
-    bool IsPlaying() const override { return false; }
-    QStringList files;
-};
-} // namespace
-
 TEST_F(MovesTest, UndoSpeedsOfARow) {
     ASSERT_TRUE(gPlay->DealRow());
-    CountingPlayer player;
+    RecordingPlayer player;
     SoundPlayer* old = mSound::Player();
     mSound::SetPlayer(&player);
     const qint16 last = gEngine->PicID(10), first = gEngine->PicID(1);
@@ -152,11 +134,11 @@ TEST_F(MovesTest, UndoSpeedsOfARow) {
     EXPECT_EQ(board.Find(BoxKind::Card, last)->moves - lastMoves, 5 + 1)
         << "the step's first card at the caller's speed";
     EXPECT_EQ(board.Find(BoxKind::Card, first)->moves - firstMoves, 2 + 1) << "the others in two steps";
-    EXPECT_EQ(player.files.size(), 1) << "the undo sound plays once a step";
-    EXPECT_TRUE(player.files.value(0).endsWith("Undo.wav"));
+    EXPECT_EQ(player.played.size(), 1) << "the undo sound plays once a step";
+    EXPECT_TRUE(player.played.value(0).endsWith("Undo.wav"));
     speed = 3;
     gEngine->Redo(speed);
-    EXPECT_EQ(player.files.size(), 1) << "no sound at speed 3 or less";
+    EXPECT_EQ(player.played.size(), 1) << "no sound at speed 3 or less";
     mSound::SetPlayer(old);
 }
 

@@ -1,10 +1,10 @@
+#include "SoundRecorder.h"
 #include "TestEnv.h"
 
 #include "core/RegKeys.h"
 #include "core/SharedObjects.h"
 #include "core/cSound.h"
 #include "mainwindow/frmAbout.h"
-#include "platform/cSoundPlayer.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -15,15 +15,6 @@
 #include <QTimer>
 
 namespace {
-
-struct Recorder : SoundPlayer {
-    bool Play(const QString& file) override {
-        played.append(file);
-        return true;
-    }
-    bool IsPlaying() const override { return false; }
-    QStringList played;
-};
 
 class AboutTest : public CoreTest {
 protected:
@@ -40,7 +31,7 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    Recorder player;
+    RecordingPlayer player;
 };
 
 TEST_F(AboutTest, LoadingShowsTheProductAndPlaysTheAboutSound) {
