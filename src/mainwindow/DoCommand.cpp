@@ -11,6 +11,7 @@
 #include "customise/frmCardDeck.h"
 #include "customise/frmOptions.h"
 #include "customise/frmPlayers.h"
+#include "customise/frmSounds.h"
 #include "library/mFileDialogs.h"
 #include "mainwindow/frmAbout.h"
 #include "mainwindow/frmMain.h"
@@ -29,7 +30,7 @@ QString g_heldCommand;
 // Commands that leave the table and the move list alone may run at any time.
 bool ChangesTheGame(const QString& key) {
     static const QStringList kSafe = {"Stop", "Pause",   "ViewTool", "Options",  "Players", "Animation",
-                                      "Deck", "Toolbar", "Rules",    "Contents", "About"};
+                                      "Deck", "Toolbar", "Rules",    "Contents", "About",   "Sounds"};
     return !kSafe.contains(key);
 }
 
@@ -130,6 +131,8 @@ void DoCommand(const QString& key) {
         frmToolbar dlg(
             bar, [bar] { mToolbar::ApplyToolbar(bar); }, gMainWindow);
         dlg.exec();
+    } else if (key == "Sounds") {
+        OpenSounds(gMainWindow);
     } else if (key == "Animation") {
         ShowModal<frmAnimation>();
     } else if (key == "Deck") {

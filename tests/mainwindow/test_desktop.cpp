@@ -147,8 +147,11 @@ TEST(DesktopInstall, PutsTheFilesWhereDesktopsLookForThem) {
     ASSERT_EQ(r.exitCode, 0) << r.output.toStdString();
     for (const char* path :
          {"/share/applications/loomwell.desktop", "/share/icons/hicolor/scalable/apps/loomwell.svg",
-          "/share/mime/packages/loomwell.xml"})
+          "/share/mime/packages/loomwell.xml", "/share/loomwell/sounds/Undo.wav",
+          "/share/loomwell/help/index.html"})
         EXPECT_TRUE(QFileInfo::exists(prefix.path() + path)) << path;
+    // The program's folder holds the program only.
+    EXPECT_EQ(QDir(prefix.path() + "/bin").entryList(QDir::Files), QStringList{"loomwell"});
 }
 
 // Opaque pixels, and transparent ones at the corner: drawn, on no background of its own.
