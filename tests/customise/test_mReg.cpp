@@ -123,7 +123,7 @@ TEST_F(AssociationTest, FirstStartWritesTheMarkedFilesAndMakesTheProgramTheDefau
 }
 
 TEST_F(AssociationTest, WrittenFilesPassTheDesktopTools) {
-    ASSERT_TRUE(mReg::AssociateFileTypes("/opt/My Games/loom well"));
+    ASSERT_TRUE(mReg::AssociateFileTypes("/opt/My \"Games\"/$x`y`\\z 100%/loom well"));
     const QString validate = QStandardPaths::findExecutable("desktop-file-validate");
     if (!validate.isEmpty()) {
         QProcess p;
