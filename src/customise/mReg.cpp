@@ -157,15 +157,17 @@ bool WritablePath(const QString& path) {
     return QFile::decodeName(QFile::encodeName(path)) == path;
 }
 
-enum class Slot { Absent, Ours, Kept };
+enum class Slot { Absent, Ours, Installed, Blocked };
 
-// Whether a file of the association may be written: absent or written by us. Anything
-// else (an installed file, a folder, a pipe, a dangling link) is kept as it is.
+// Whether a file of the association may be written: absent or written by us. An installed
+// file (no marker) is kept, and so is anything that is not a regular file in its place (a
+// folder, a pipe, a dangling link), which blocks the association.
 Slot Inspect(const QString& path) {
     const QFileInfo fi(path);
     if (!fi.exists() && !fi.isSymLink()) return Slot::Absent;
     const auto bytes = ReadSmallFile(path);
-    return bytes && bytes->contains(kMarker) ? Slot::Ours : Slot::Kept;
+    if (!bytes) return Slot::Blocked;
+    return bytes->contains(kMarker) ? Slot::Ours : Slot::Installed;
 }
 
 // The file's bytes with the marker as a comment after the XML declaration.
@@ -195,7 +197,9 @@ QByteArray DesktopEntry(const QString& exec, const QString& programPath) {
 }
 
 bool WriteOne(const QString& path, const QByteArray& bytes) {
-    if (Inspect(path) == Slot::Kept) return true; // installed: it already does the job
+    const Slot slot = Inspect(path);
+    if (slot == Slot::Installed) return true; // it already does the job
+    if (slot == Slot::Blocked) return false;
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
     return TextFile::WriteBytes(path, bytes);
 }

@@ -227,15 +227,25 @@ TEST_F(AssociationTest, InstalledFilesAreKeptAndOurOwnAreRenewed) {
     WriteFile(Entry(), installedEntry);
     const QByteArray oldOwnPackage = QByteArray("<!-- ") + mReg::kMarker + " -->\n<mime-info/>\n";
     WriteFile(DataFiles()[0], oldOwnPackage);
-    ASSERT_TRUE(QDir().mkpath(DataFiles()[1])); // a folder where an icon belongs
 
     EXPECT_TRUE(mReg::AssociateFileTypes("/usr/games/loomwell"));
     EXPECT_EQ(Read(Entry()), installedEntry);
-    EXPECT_TRUE(QFileInfo(DataFiles()[1]).isDir());
     const QByteArray package = Read(DataFiles()[0]);
     EXPECT_TRUE(package.contains("application/x-loomwell-finished"));
     EXPECT_TRUE(package.contains(mReg::kMarker));
     EXPECT_TRUE(Read(DataFiles()[2]).contains(mReg::kMarker));
+}
+
+TEST_F(AssociationTest, SomethingElseInAFilesPlaceIsKeptAndTheFailureReported) {
+    ASSERT_TRUE(QDir().mkpath(DataFiles()[1])); // a folder where an icon belongs
+    ASSERT_TRUE(QDir().mkpath(Data() + "/applications"));
+    ASSERT_TRUE(QFile::link(home->Path() + "/nowhere", Entry())); // a dangling link
+    EXPECT_FALSE(mReg::AssociateFileTypes("/usr/games/loomwell"));
+    EXPECT_TRUE(QFileInfo(DataFiles()[1]).isDir());
+    EXPECT_TRUE(QFileInfo(Entry()).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(home->Path() + "/nowhere")) << "nothing written through the link";
+    EXPECT_TRUE(Read(DataFiles()[2]).contains(mReg::kMarker)) << "the other files are still written";
+    EXPECT_EQ(Read(MimeApps()), kOurDefaults);
 }
 
 TEST_F(AssociationTest, MimeAppsListKeepsEveryOtherLineAndPutsUsFirst) {
