@@ -118,8 +118,8 @@ bool frmSoundsLogic::Browse() {
     QString folder = QFileInfo(m_text).absolutePath();
     if (m_text.isEmpty() || !QFileInfo(folder).isDir())
         folder = QFileInfo(gSound->GetDefault(QStringLiteral("Start.wav"))).absolutePath();
-    const QString path =
-        mFile::AskOpenFile(QStringLiteral("Browse"), folder, QStringLiteral("Sound Files (*.wav *.WAV)"));
+    const QString path = mFile::AskOpenFile(QStringLiteral("Choose a Sound"), folder,
+                                            QStringLiteral("Sound Files (*.wav *.WAV)"));
     if (!IsSoundFile(path)) return false;
     m_text = path;
     m_apply = m_play = true;
