@@ -42,6 +42,10 @@ QString AskSave(const QString& title, const QString& proposed, const QString& fi
 }
 } // namespace
 
+QString AskOpenFile(const QString& title, const QString& folder, const QString& filter) {
+    return AskOpen(title, folder, filter);
+}
+
 void SetFileDialog(FileDialog dialog) {
     Dialog() = std::move(dialog);
 }

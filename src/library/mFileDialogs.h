@@ -12,6 +12,9 @@ struct FileDialog {
 };
 void SetFileDialog(FileDialog dialog);
 
+// Asks the main window's file dialog for a file to open; "" when cancelled.
+QString AskOpenFile(const QString& title, const QString& folder, const QString& filter);
+
 // "Open Game": a saved game chosen in the dialog is played (or replayed when finished).
 void OpenGame();
 // "Save Game": the game in play is written where the player says; play goes on.
