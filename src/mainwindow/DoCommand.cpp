@@ -11,6 +11,8 @@
 #include "customise/frmCardDeck.h"
 #include "customise/frmOptions.h"
 #include "customise/frmPlayers.h"
+#include "editor/frmGameStudio.h"
+#include "editor/frmNewGameWizard.h"
 #include "library/mFileDialogs.h"
 #include "mainwindow/frmAbout.h"
 #include "mainwindow/frmMain.h"
@@ -142,6 +144,10 @@ void DoCommand(const QString& key) {
         ShowRulesOrHelp();
     } else if (key == "Contents") {
         gData->ShowContents();
+    } else if (key == "Editor") {
+        OpenGameEditor(gMainWindow);
+    } else if (key == "Wizard") {
+        OpenNewGameWizard(gMainWindow);
     } else if (key == "About") {
         ShowModal<frmAbout>();
     }
