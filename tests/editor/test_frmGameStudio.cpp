@@ -7,6 +7,7 @@
 #include "editor/frmGameStudio.h"
 #include "editor/frmNewGameWizard.h"
 #include "editor/frmRules.h"
+#include "mainwindow/m_Main.h"
 #include "platform/ArtProvider.h"
 
 #include <QGroupBox>
@@ -134,6 +135,13 @@ TEST_F(GameStudioTest, ADamagedOrRefusedFileShowsNothingAndCanOnlyBeDeleted) {
         EXPECT_TRUE(Details().isEmpty()) << c.file;
         EXPECT_FALSE(HasPreview()) << c.file;
         EXPECT_EQ(Buttons(), kUnreadable) << c.file;
+        // The logic refuses too, whatever the buttons show.
+        GameStudioLogic logic;
+        logic.LoadGames();
+        logic.ShowGame(row);
+        EXPECT_FALSE(logic.Play()) << c.file;
+        EXPECT_FALSE(logic.BeginEdit()) << c.file;
+        EXPECT_EQ(gGamePlay->Game_Status, gsNone) << c.file;
         QFile::remove(GamesFolder() + "/" + c.file);
     }
     EXPECT_TRUE(said.empty()) << Texts().join('|').toStdString();
@@ -308,6 +316,27 @@ TEST_F(GameStudioTest, TheEditorCommandOpensTheWizardOnlyAfterTheEditorHasGone) 
     OpenGameEditor(window.get());
     EXPECT_EQ(wizardOwner, window.get());
     EXPECT_FALSE(editorStillOpen);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameStudioTest, TheEditorAndWizardCommandsAreOnAndOpenTheirWindows) {
+    for (const char* key : {"Editor", "Wizard"})
+        EXPECT_TRUE(mMenu::CommandEnabled(key)) << key;
+    QStringList opened;
+    OnModal("frmGameStudio", [&](QWidget* w) {
+        opened << w->metaObject()->className();
+        w->close();
+    });
+    m_Main::DoCommand("Editor");
+    OnModal("frmNewGameWizard", [&](QWidget* w) {
+        opened << w->metaObject()->className();
+        w->close();
+    });
+    m_Main::DoCommand("Wizard");
+    EXPECT_EQ(opened, (QStringList{"frmGameStudio", "frmNewGameWizard"}));
 }
 
 } // namespace

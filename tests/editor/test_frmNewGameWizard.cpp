@@ -139,3 +139,22 @@ TEST_F(WizardTest, EscapeCancelsAndWritesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WizardTest, TheLogicIgnoresStepsItsButtonsWouldNotOffer) {
+    NewGameWizardLogic logic;
+    logic.Load();
+    logic.Back();
+    EXPECT_EQ(logic.Page(), 0);
+    EXPECT_FALSE(logic.Finish("Early")) << "Finish only on the last page";
+    logic.Next();
+    EXPECT_FALSE(logic.Finish("Early"));
+    EXPECT_TRUE(logic.Next()) << "the last page wants a fresh preview";
+    EXPECT_FALSE(logic.Next());
+    EXPECT_EQ(logic.Page(), 2);
+    EXPECT_FALSE(QFile::exists(GameFile("Early")));
+    EXPECT_TRUE(said.empty());
+}
+
+} // namespace
