@@ -65,17 +65,17 @@ void ConnectChoices(QWidget* window, std::function<void()> redraw) {
                          [](bool ticked) { StudioChoices::ChooseHAK(ticked); });
 }
 
-QComboBox* NewRuleCombo(const char* name, QWidget* parent) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QLatin1String(name));
-    combo->setMinimumWidth(200);
-    return combo;
-}
-
-QCheckBox* NewHAKBox(QWidget* parent) {
-    auto* box = new QCheckBox(QStringLiteral("Ace-King Wrapping"), parent);
-    box->setObjectName(QStringLiteral("chkHAK"));
-    return box;
+void RuleControls::MakeRuleControls(QWidget* parent) {
+    QComboBox** combos[] = {&imcHPiles, &imcHSpace, &imcHorder, &imcMOrder, &imcSuits};
+    int i = 0;
+    for (const RuleComboDef& def : RuleCombos()) {
+        auto* combo = new QComboBox(parent);
+        combo->setObjectName(QLatin1String(def.Control));
+        combo->setMinimumWidth(200);
+        *combos[i++] = combo;
+    }
+    chkHAK = new QCheckBox(QStringLiteral("Ace-King Wrapping"), parent);
+    chkHAK->setObjectName(QStringLiteral("chkHAK"));
 }
 
 QGridLayout* RuleGrid(QWidget* parent, std::initializer_list<RuleRow> rows, QCheckBox* hak) {
@@ -88,6 +88,13 @@ QGridLayout* RuleGrid(QWidget* parent, std::initializer_list<RuleRow> rows, QChe
         grid->addWidget(r.Combo, row++, 1);
     }
     grid->addWidget(hak, row, 1);
+    // Tab follows the rows as shown, not the order the controls were made in.
+    QWidget* previous = nullptr;
+    for (const RuleRow& r : rows) {
+        if (previous) QWidget::setTabOrder(previous, r.Combo);
+        previous = r.Combo;
+    }
+    if (previous) QWidget::setTabOrder(previous, hak);
     return grid;
 }
 

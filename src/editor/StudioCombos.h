@@ -25,9 +25,18 @@ void ConnectChoices(QWidget* window, std::function<void()> redraw);
 // The code a rule combo shows; -1 when it shows none.
 qint16 SelectedCode(const QComboBox* combo);
 
-// An empty rule combo, named as FillCombos finds it, and the Ace-King box chkHAK.
-QComboBox* NewRuleCombo(const char* name, QWidget* parent);
-QCheckBox* NewHAKBox(QWidget* parent);
+// The six rule controls of the create dialog and the wizard, named as FillCombos finds them.
+struct RuleControls {
+    void MakeRuleControls(QWidget* parent);
+
+    QComboBox* imcHPiles = nullptr;
+    QComboBox* imcHSpace = nullptr;
+    QComboBox* imcHorder = nullptr;
+    QComboBox* imcMOrder = nullptr;
+    QComboBox* imcSuits = nullptr;
+    QCheckBox* chkHAK = nullptr;
+};
+
 // The rule combos under their captions, one a row, the Ace-King box below them.
 struct RuleRow {
     const char* Caption;

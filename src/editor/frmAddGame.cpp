@@ -29,12 +29,7 @@ frmAddGame::frmAddGame(QWidget* parent) : CentredDialog(parent) {
     inGeneral->addWidget(txtName);
 
     QGroupBox* tableau = StudioWindow::BoldFrame(QStringLiteral("Tableau"), this);
-    imcHorder = mStudio::NewRuleCombo("imcHorder", tableau);
-    imcMOrder = mStudio::NewRuleCombo("imcMOrder", tableau);
-    imcHPiles = mStudio::NewRuleCombo("imcHPiles", tableau);
-    imcHSpace = mStudio::NewRuleCombo("imcHSpace", tableau);
-    imcSuits = mStudio::NewRuleCombo("imcSuits", tableau);
-    chkHAK = mStudio::NewHAKBox(tableau);
+    MakeRuleControls(tableau);
     Pic1 = StudioWindow::PreviewBox("Pic1", QColor(0, 128, 0), tableau);
     QGridLayout* grid = mStudio::RuleGrid(tableau,
                                           {{"Card Arranging Order", imcHorder},

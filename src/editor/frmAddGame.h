@@ -1,17 +1,16 @@
 #pragma once
 
+#include "editor/StudioCombos.h"
 #include "editor/StudioWindow.h"
 #include "editor/frmAddGameLogic.h"
 
-class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 // Create a New Game / Edit Game: a name and the tableau rules of the current definition,
 // with a layout preview that follows the choices.
-class frmAddGame : public StudioWindow::CentredDialog {
+class frmAddGame : public StudioWindow::CentredDialog, public mStudio::RuleControls {
     Q_OBJECT
 public:
     explicit frmAddGame(QWidget* parent = nullptr);
@@ -23,12 +22,6 @@ public:
     bool Loaded() const { return m_loaded; }
 
     QLineEdit* txtName = nullptr;
-    QComboBox* imcHorder = nullptr;
-    QComboBox* imcMOrder = nullptr;
-    QComboBox* imcHPiles = nullptr;
-    QComboBox* imcHSpace = nullptr;
-    QComboBox* imcSuits = nullptr;
-    QCheckBox* chkHAK = nullptr;
     QLabel* Pic1 = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdAdd = nullptr;

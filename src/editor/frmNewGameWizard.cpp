@@ -77,12 +77,7 @@ frmNewGameWizard::frmNewGameWizard(QWidget* parent) : CentredDialog(parent) {
     auto* page1 = new QWidget(SSTab1);
     PicTab = StudioWindow::PreviewBox("PicTab", kDarkGreen, page1);
     PicTab->setFixedSize(252, 123);
-    imcHPiles = mStudio::NewRuleCombo("imcHPiles", page1);
-    imcHorder = mStudio::NewRuleCombo("imcHorder", page1);
-    imcHSpace = mStudio::NewRuleCombo("imcHSpace", page1);
-    imcMOrder = mStudio::NewRuleCombo("imcMOrder", page1);
-    imcSuits = mStudio::NewRuleCombo("imcSuits", page1);
-    chkHAK = mStudio::NewHAKBox(page1);
+    MakeRuleControls(page1);
     QGridLayout* grid = mStudio::RuleGrid(page1,
                                           {{"Tableau Piles", imcHPiles},
                                            {"Tableau Card Arranging Order", imcHorder},

@@ -1,17 +1,16 @@
 #pragma once
 
+#include "editor/StudioCombos.h"
 #include "editor/StudioWindow.h"
 #include "editor/frmNewGameWizardLogic.h"
 
-class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 
 // The New Game Wizard: a name, the tableau rules and a preview, one page at a time.
-class frmNewGameWizard : public StudioWindow::CentredDialog {
+class frmNewGameWizard : public StudioWindow::CentredDialog, public mStudio::RuleControls {
     Q_OBJECT
 public:
     explicit frmNewGameWizard(QWidget* parent = nullptr);
@@ -19,12 +18,6 @@ public:
     QStackedWidget* SSTab1 = nullptr;
     QLineEdit* txtName = nullptr;
     QLabel* PicTab = nullptr;
-    QComboBox* imcHPiles = nullptr;
-    QComboBox* imcHorder = nullptr;
-    QComboBox* imcHSpace = nullptr;
-    QComboBox* imcMOrder = nullptr;
-    QComboBox* imcSuits = nullptr;
-    QCheckBox* chkHAK = nullptr;
     QLabel* PicPreview = nullptr;
     QPushButton* lbCancel = nullptr;
     QPushButton* lbBack = nullptr;

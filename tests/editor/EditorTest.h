@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MenuHost.h"
 #include "TestEnv.h"
 
 #include "core/HeadlessBoard.h"
@@ -47,22 +48,16 @@ protected:
             return answers.takeFirst();
         });
         gPlay->SetBoard(&board);
-        window = std::make_unique<QMainWindow>();
-        mMenu::SetupMenus(window.get());
-        menu = std::make_unique<qMenu>();
-        menu->SetImageList(mMenu::MenuImageList());
-        menu->AttachForm(window.get());
-        mRecent::SetMenu(menu.get());
-        mRecent::FillRecentMenus();
+        host = std::make_unique<MenuHost>();
+        window = host->window.get();
+        menu = host->menu.get();
     }
     void TearDown() override {
         ++Generation();
         if (!lockedFolder.isEmpty()) Unlock(lockedFolder);
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != window.get() && w->isVisible()) w->close();
-        mRecent::SetMenu(nullptr);
-        menu.reset();
-        window.reset();
+            if (w != window && w->isVisible()) w->close();
+        host.reset();
         gGamePlay->ClearArea();
         gPlay->SetBoard(nullptr);
         CoreTest::TearDown();
@@ -152,7 +147,8 @@ protected:
     std::vector<Said> said;
     QList<UserMessages::Answer> answers;
     HeadlessBoard board;
-    std::unique_ptr<QMainWindow> window;
-    std::unique_ptr<qMenu> menu;
+    std::unique_ptr<MenuHost> host;
+    QMainWindow* window = nullptr;
+    qMenu* menu = nullptr;
     QString lockedFolder;
 };

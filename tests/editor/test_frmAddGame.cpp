@@ -198,3 +198,19 @@ TEST_F(AddGameTest, TheEditorListsWhatTheDialogCreated) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AddGameTest, TabGoesThroughTheRulesInTheOrderShown) {
+    Open();
+    dialog->imcHorder->setFocus();
+    QStringList reached{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(reached,
+              (QStringList{"imcHorder", "imcMOrder", "imcHPiles", "imcHSpace", "imcSuits", "chkHAK"}));
+}
+
+} // namespace

@@ -313,8 +313,8 @@ TEST_F(GameStudioTest, TheEditorCommandOpensTheWizardOnlyAfterTheEditorHasGone) 
         });
         QTest::mouseClick(static_cast<frmGameStudio*>(editor)->cmdWizard, Qt::LeftButton);
     });
-    OpenGameEditor(window.get());
-    EXPECT_EQ(wizardOwner, window.get());
+    OpenGameEditor(window);
+    EXPECT_EQ(wizardOwner, window);
     EXPECT_FALSE(editorStillOpen);
 }
 
