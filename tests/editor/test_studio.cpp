@@ -132,17 +132,21 @@ protected:
 };
 
 TEST_F(ChoiceTest, EachChoiceWritesItsCodeAtOnce) {
-    Pick(dialog->imcHPiles, 7);
-    Pick(dialog->imcHorder, 5);
-    Pick(dialog->imcHSpace, 12);
-    Pick(dialog->imcMOrder, 2);
-    Pick(dialog->imcSuits, 1);
+    struct Case {
+        QComboBox* combo;
+        int code;
+        qint16 cCustom::*field;
+    };
+    const Case cases[] = {
+        {dialog->imcHPiles, 7, &cCustom::HPiles},  {dialog->imcHorder, 5, &cCustom::HOrder},
+        {dialog->imcHSpace, 12, &cCustom::HSpace}, {dialog->imcMOrder, 2, &cCustom::MOrder},
+        {dialog->imcSuits, 1, &cCustom::Suits},
+    };
+    for (const Case& c : cases) {
+        Pick(c.combo, c.code);
+        EXPECT_EQ((*gCustom).*c.field, c.code) << c.combo->objectName().toStdString();
+    }
     QTest::mouseClick(dialog->chkHAK, Qt::LeftButton);
-    EXPECT_EQ(gCustom->HPiles, 7);
-    EXPECT_EQ(gCustom->HOrder, 5);
-    EXPECT_EQ(gCustom->HSpace, 12);
-    EXPECT_EQ(gCustom->MOrder, 2);
-    EXPECT_EQ(gCustom->Suits, 1);
     EXPECT_EQ(gCustom->HAK, 1);
     QTest::mouseClick(dialog->chkHAK, Qt::LeftButton);
     EXPECT_EQ(gCustom->HAK, 0);
