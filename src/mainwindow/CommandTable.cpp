@@ -14,6 +14,8 @@
 #include "customise/frmOptions.h"
 #include "customise/frmPlayers.h"
 #include "customise/frmSounds.h"
+#include "editor/frmGameStudio.h"
+#include "editor/frmNewGameWizard.h"
 #include "library/mFileDialogs.h"
 #include "mainwindow/frmAbout.h"
 #include "mainwindow/frmMain.h"
@@ -175,9 +177,11 @@ const CommandRow kRows[] = {
     {.Key = "Options", .Menu = "mTools", .Caption = "Options", .Icon = true, .ChangesGame = false,
      .Run = ShowModal<frmOptions>},
     {.Menu = "mTools"},
-    {.Key = "Editor", .Menu = "mTools", .Caption = "Game Editor", .Icon = true, .Built = false},
+    {.Key = "Editor", .Menu = "mTools", .Caption = "Game Editor", .Icon = true,
+     .Run = [] { OpenGameEditor(gMainWindow); }},
     {.Menu = "mTools"},
-    {.Key = "Wizard", .Menu = "mTools", .Caption = "New Game Wizard", .Icon = true, .Built = false},
+    {.Key = "Wizard", .Menu = "mTools", .Caption = "New Game Wizard", .Icon = true,
+     .Run = [] { OpenNewGameWizard(gMainWindow); }},
 
     {.Key = "Rules", .Menu = "mHelp", .Caption = "Rules", .Shortcut = "F1", .Icon = true, .ChangesGame = false,
      .Run = m_Main::ShowRulesOrHelp},
