@@ -10,10 +10,12 @@
 #include "core/cGames.h"
 #include "core/cPlay.h"
 #include "core/cSound.h"
+#include "core/mBackground.h"
 #include "core/mCustomize.h"
 #include "core/mGen.h"
 #include "library/frmChoose.h"
 #include "library/mRecent.h"
+#include "mainwindow/BoardBackground.h"
 #include "mainwindow/QtBoard.h"
 #include "mainwindow/mMenu.h"
 #include "mainwindow/m_Main.h"
@@ -77,6 +79,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     connect(m_board, &QtBoard::Resized, this, [] { gPlay->Relayout(); });
 
     gPlay->SetBoard(m_board);
+    InstallBoardBackground(this);
     ConnectSession();
 }
 
@@ -107,6 +110,7 @@ void frmMain::ConnectSession() {
         if (windowTitle() != title) setWindowTitle(title);
     };
     h.ChooseGame = [this] { QTimer::singleShot(0, this, &frmMain::ChooseGame); };
+    h.RandomBackground = [] { mCustomize::RandomBackground(); };
     mGen::SetStopReplayHandler([this] {
         tmrForward->stop();
         tmrBackward->stop();
