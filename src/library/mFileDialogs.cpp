@@ -45,6 +45,10 @@ void SetFileDialog(FileDialog dialog) {
     Dialog() = std::move(dialog);
 }
 
+QString AskOpenFile(const QString& title, const QString& folder, const QString& filter) {
+    return AskOpen(title, folder, filter);
+}
+
 void OpenGame() {
     const QString prod = gData->ProdName();
     const QString filter = prod + QLatin1String(" InComplete Game (") + Pattern(gData->IncExt()) +

@@ -11,6 +11,8 @@ struct FileDialog {
     std::function<QString(const QString& title, const QString& proposedPath, const QString& filter)> Save;
 };
 void SetFileDialog(FileDialog dialog);
+// The open side of that dialog for any file; "" on Cancel.
+QString AskOpenFile(const QString& title, const QString& folder, const QString& filter);
 
 // "Open Game": a saved game chosen in the dialog is played (or replayed when finished).
 void OpenGame();

@@ -8,6 +8,7 @@
 #include "core/mGen.h"
 #include "core/mOptions.h"
 #include "customise/frmAnimation.h"
+#include "customise/frmBackGround.h"
 #include "customise/frmCardDeck.h"
 #include "customise/frmOptions.h"
 #include "customise/frmPlayers.h"
@@ -29,7 +30,7 @@ QString g_heldCommand;
 // Commands that leave the table and the move list alone may run at any time.
 bool ChangesTheGame(const QString& key) {
     static const QStringList kSafe = {"Stop", "Pause",   "ViewTool", "Options",  "Players", "Animation",
-                                      "Deck", "Toolbar", "Rules",    "Contents", "About"};
+                                      "Deck", "Toolbar", "Rules",    "Contents", "About", "Background"};
     return !kSafe.contains(key);
 }
 
@@ -134,6 +135,8 @@ void DoCommand(const QString& key) {
         ShowModal<frmAnimation>();
     } else if (key == "Deck") {
         ShowModal<frmCardDeck>();
+    } else if (key == "Background") {
+        OpenBackground(gMainWindow);
     } else if (key == "Players") {
         ShowModal<frmPlayers>();
     } else if (key == "Options") {
