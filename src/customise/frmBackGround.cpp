@@ -68,6 +68,7 @@ frmBackGround::frmBackGround(QWidget* owner)
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->setUsesScrollButtons(false); // every tab in sight
     QWidget* pages[] = {BuildTextures(), BuildColors(),       BuildPictures(),
                         BuildSchemes(),  BuildCustomImages(), BuildImageFolders()};
     for (int i = 0; i < 6; ++i)
@@ -200,6 +201,8 @@ QWidget* frmBackGround::BuildCustomImages() {
     lvCustImg = NewList(page, "lvCustImg");
     lvCustImg->setFixedHeight(170);
     lvCustImg->setTextElideMode(Qt::ElideMiddle);
+    lvCustImg->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lvCustImg->setIconSize(QSize(16, 16));
     left->addWidget(lvCustImg);
     auto* pictureButtons = new QHBoxLayout;
     cmdAddPic = NewButton(page, "cmdAddPic", "Add");
@@ -392,6 +395,8 @@ void frmBackGround::ShowCustomPictures() {
     for (const QString& path : m_logic.CustomPictures()) {
         auto* item = new QListWidgetItem(itemIcon, path);
         item->setToolTip(path);
+        // As wide as the list, so a long path is shortened in its middle, not cut off.
+        item->setSizeHint(QSize(lvCustImg->width() - 2 * lvCustImg->frameWidth() - 2, 22));
         lvCustImg->addItem(item);
     }
     lvCustImg->setCurrentRow(m_logic.CustomRow());
