@@ -81,17 +81,19 @@ TEST_F(SchemeFileTest, OnlySmallRegularFilesAreRead) {
     EXPECT_EQ(ColorScheme::ReadFile(fifo), std::nullopt); // and does not block
 }
 
-TEST_F(SchemeFileTest, AFailedWriteIsReportedAndLeavesTheOldFile) {
-    const QString path = WriteFile(home->Path() + "/ro/scheme", "old");
-    QFile::setPermissions(home->Path() + "/ro", QFile::ReadOwner | QFile::ExeOwner);
+TEST_F(SchemeFileTest, AFailedWriteIsReportedAndLeavesWhatWasThere) {
+    // Fails for every user, root included: the folder is a file, or the scheme is a folder.
+    const QString notAFolder = WriteFile(home->Path() + "/plain", "old");
     QString error;
-    if (QFileInfo(home->Path() + "/ro").isWritable()) GTEST_SKIP() << "running with rights over every folder";
-    EXPECT_FALSE(ColorScheme::Default().WriteFile(path, &error));
+    EXPECT_FALSE(ColorScheme::Default().WriteFile(notAFolder + "/scheme", &error));
     EXPECT_FALSE(error.isEmpty());
-    QFile f(path);
+    QFile f(notAFolder);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "old");
-    QFile::setPermissions(home->Path() + "/ro", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString folder = home->Path() + "/folder";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_FALSE(ColorScheme::Default().WriteFile(folder));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
 }
 
 // ---- settings and their rules ----
