@@ -8,10 +8,12 @@
 #include "core/mBackground.h"
 #include "mainwindow/QtBoard.h"
 #include "mainwindow/frmMain.h"
+#include "mainwindow/mMenu.h"
 #include "mainwindow/m_Main.h"
 #include "platform/ArtProvider.h"
 #include "platform/RgbValue.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -96,4 +98,18 @@ TEST_F(BoardBackgroundTest, TimerGameAndSessionChangeTheBackground) {
         if (Shown(QPoint(5, 5)) != before) ++changed;
     }
     EXPECT_GE(changed, 1);
+}
+
+TEST_F(BoardBackgroundTest, TheBackgroundCommandOpensTheDialogModally) {
+    Open();
+    EXPECT_TRUE(mMenu::CommandEnabled("Background"));
+    QString title;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* dlg = QApplication::activeModalWidget()) {
+            title = dlg->windowTitle();
+            dlg->close();
+        }
+    });
+    m_Main::DoCommand("Background");
+    EXPECT_EQ(title, "Customize Background");
 }
