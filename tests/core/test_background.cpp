@@ -278,6 +278,13 @@ protected:
         EXPECT_TRUE(image.save(path, format));
         return path;
     }
+    // The stored kind is a scheme, written to the scheme folder under that name.
+    void UseScheme(const QString& name, const ColorScheme& scheme) {
+        const QString path = gData->SchemeFolder() + "/" + name;
+        ASSERT_TRUE(scheme.WriteFile(path));
+        ASSERT_TRUE(mc::SetBackIndex(mc::bkColorSchemes));
+        ASSERT_TRUE(mc::SetSchemeFile(path));
+    }
     void UseFolderPicture(const QString& path, bool tiled) {
         ASSERT_TRUE(mc::SetBackIndex(mc::bkImageFolders));
         ASSERT_TRUE(mc::SetImageFolderFile(path));
@@ -308,10 +315,7 @@ TEST_F(PaintTest, FlatAndFadingColours) {
 
 TEST_F(PaintTest, SchemeChannelsKeepTheirPlaces) {
     // Red only at the top and blue only at the bottom: a swapped channel would show at once.
-    const QString path = gData->SchemeFolder() + "/RedBlue";
-    ASSERT_TRUE((ColorScheme{255, 0, 0, 0, 0, 255}).WriteFile(path));
-    ASSERT_TRUE(mc::SetBackIndex(mc::bkColorSchemes));
-    ASSERT_TRUE(mc::SetSchemeFile(path));
+    UseScheme("RedBlue", ColorScheme{255, 0, 0, 0, 0, 255});
     mc::ApplyBackground();
     EXPECT_TRUE(Near(At(10, 0), QColor(255, 0, 0)));
     EXPECT_TRUE(Near(At(10, 99), QColor(0, 0, 255)));
@@ -537,10 +541,7 @@ TEST_F(PaintTest, HighDensityBoardIsPaintedAtItsDevicePixels) {
     canvas.Resize(QSize(200, 100), 2.0);
     EXPECT_EQ(canvas.Pixmap().size(), QSize(400, 200));
     // A gradient runs over the whole height, not the top half of it.
-    const QString path = gData->SchemeFolder() + "/RedBlue";
-    ASSERT_TRUE((ColorScheme{255, 0, 0, 0, 0, 255}).WriteFile(path));
-    ASSERT_TRUE(mc::SetBackIndex(mc::bkColorSchemes));
-    ASSERT_TRUE(mc::SetSchemeFile(path));
+    UseScheme("RedBlue", ColorScheme{255, 0, 0, 0, 0, 255});
     mc::ApplyBackground();
     EXPECT_TRUE(Near(At(0, 0), QColor(255, 0, 0)));
     EXPECT_TRUE(Near(At(399, 199), QColor(0, 0, 255)));
