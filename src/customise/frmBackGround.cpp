@@ -491,7 +491,6 @@ QTreeWidgetItem* frmBackGround::FolderItem(const QString& folder) {
     }
     QTreeWidgetItem* item = Dir1->topLevelItem(0);
     const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
-    if (!clean.startsWith(QLatin1Char('/'))) return nullptr;
     for (const QString& part : clean.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         item->setExpanded(true);
         OpenFolderItem(item);

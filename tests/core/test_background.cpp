@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -553,4 +554,38 @@ TEST_F(PaintTest, HighDensityBoardIsPaintedAtItsDevicePixels) {
     EXPECT_EQ(At(219, 109), Qt::red);
     EXPECT_NE(At(179, 90), Qt::red);
     EXPECT_NE(At(220, 109), Qt::red);
+}
+
+TEST(BackgroundCanvasTest, KeepsWhatANewSizeMustPaintAgainAndNoMore) {
+    BackgroundCanvas canvas;
+    int shows = 0;
+    canvas.SetShow([&](const QPixmap&) { ++shows; });
+    canvas.SetPlainColour(Qt::black);
+    canvas.Resize(QSize(20, 10), 1.0);
+    auto dot = [](int x) { return [x](QPixmap& pm) { QPainter(&pm).fillRect(x, 0, 1, 1, Qt::white); }; };
+    auto pixel = [&](int x, int y) { return canvas.Pixmap().toImage().pixelColor(x, y); };
+
+    // What covers everything makes the paintings before it moot.
+    canvas.Paint(dot(0), false);
+    canvas.Paint([](QPixmap& pm) { pm.fill(Qt::blue); }, true);
+    canvas.Paint(dot(1), false);
+    canvas.Resize(QSize(30, 10), 1.0);
+    EXPECT_EQ(pixel(0, 0), Qt::blue);
+    EXPECT_EQ(pixel(1, 0), Qt::white);
+    EXPECT_EQ(pixel(29, 9), Qt::blue);
+
+    // A long run of small paintings keeps only the last few.
+    for (int x = 2; x < 2 + int(BackgroundCanvas::kMaxPaintings); ++x)
+        canvas.Paint(dot(x), false);
+    canvas.Resize(QSize(40, 10), 1.0);
+    EXPECT_EQ(pixel(5, 5), Qt::black) << "the blue ground was let go";
+    EXPECT_EQ(pixel(2 + int(BackgroundCanvas::kMaxPaintings) - 1, 0), Qt::white);
+
+    // The same size again paints nothing; Clear goes back to the plain colour.
+    const int before = shows;
+    canvas.Resize(QSize(40, 10), 1.0);
+    EXPECT_EQ(shows, before);
+    canvas.Clear();
+    canvas.Resize(QSize(41, 10), 1.0);
+    EXPECT_EQ(pixel(2 + int(BackgroundCanvas::kMaxPaintings) - 1, 0), Qt::black);
 }

@@ -141,6 +141,8 @@ TEST_F(BackGroundTest, ApplyStoresInItsOrderWritesTheSchemeAndRepaints) {
     logic.TabClick(mc::bkColorSchemes);
     logic.SliderMoved(0, 255);
     logic.SliderMoved(5, 300); // no slider goes there; the value is kept in range
+    logic.SliderMoved(6, 9);   // no such slider
+    logic.SliderMoved(-1, 9);
     ASSERT_TRUE(logic.ApplyEnabled());
     ASSERT_TRUE(logic.Apply());
     EXPECT_FALSE(logic.ApplyEnabled());
@@ -169,7 +171,9 @@ TEST_F(BackGroundTest, ATabOtherThanTheStoredOneEnablesApplyForGood) {
     frmBackGroundLogic again;
     again.Load();
     again.TabClick(mc::bkTextures);
+    again.TextureClick(0); // the root or a group
     EXPECT_FALSE(again.ApplyEnabled());
+    EXPECT_EQ(again.Values().Texture, mc::GetTextureIndex());
 }
 
 TEST_F(BackGroundTest, SaveAsAsksAgainForABadNameAndBeforeOverwriting) {
@@ -229,6 +233,24 @@ TEST_F(BackGroundTest, DeleteKeepsTheDefaultScheme) {
     EXPECT_FALSE(logic.Delete());
     EXPECT_EQ(messages->texts, QStringList{"Default Scheme cannot be deleted."});
     EXPECT_TRUE(QFile::exists(gData->DefaultSchemeFile()));
+}
+
+TEST_F(BackGroundTest, DeleteAndRemoveTouchOnlyWhatTheirListsShow) {
+    // A scheme kept outside the scheme folder is not listed, so Delete has nothing to delete.
+    const QString outside = WriteFile(home->Path() + "/elsewhere/scheme", " 1 2 3 4 5 6 \r\n");
+    ASSERT_TRUE(mc::SetSchemeFile(outside));
+    // A full custom list of pictures that are all gone lists nothing.
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(gFunc->AddtoLIST(mc::kCustomPictureList, home->Path() + QString("/gone%1.bmp").arg(i)));
+    frmBackGroundLogic logic;
+    logic.Load();
+    EXPECT_EQ(logic.SchemeRow(), -1);
+    EXPECT_FALSE(logic.Delete());
+    EXPECT_TRUE(QFile::exists(outside));
+    EXPECT_TRUE(logic.CustomPictures().isEmpty());
+    EXPECT_EQ(logic.CustomRow(), -1);
+    EXPECT_FALSE(logic.Remove());
+    EXPECT_TRUE(messages->texts.isEmpty());
 }
 
 TEST_F(BackGroundTest, AnUnreadableSchemeLeavesTheSliders) {

@@ -62,6 +62,12 @@ TEST_F(BoardBackgroundTest, TheStoredSchemeIsBehindTheCardsAndFollowsTheSize) {
     EXPECT_EQ(mc::BackgroundWindow()->Size(), board->viewport()->size());
     const QSize bigger = board->viewport()->size();
     EXPECT_EQ(Shown(QPoint(bigger.width() - 2, bigger.height() - 2)), QColor(250, 0, 0));
+
+    // Gone with its window: painting afterwards has nowhere to go.
+    window.reset();
+    EXPECT_EQ(mc::BackgroundWindow(), nullptr);
+    mc::ApplyBackground();
+    mc::RandomBackground();
 }
 
 TEST_F(BoardBackgroundTest, TimerGameAndSessionChangeTheBackground) {
