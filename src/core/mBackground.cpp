@@ -55,11 +55,6 @@ bool WriteText(const char* name, const QString& value) {
     return mRegistry::SaveRegString(RegKeys::BackGround, name, value);
 }
 
-// A FIFO or a device is never taken for a picture or a scheme.
-bool IsFile(const QString& path) {
-    return !path.isEmpty() && QFileInfo(path).isFile();
-}
-
 // ---- painting state ----
 
 BackgroundCanvas* g_canvas = nullptr;
@@ -74,7 +69,7 @@ int Pick(int n) {
 }
 
 void DrawPictureFile(const QString& path) {
-    if (!IsFile(path)) return;
+    if (!cFileSystem::IsRegularFile(path)) return;
     const QImage image = LoadPicture(path);
     if (!image.isNull()) DrawPicture(QPixmap::fromImage(image));
 }
@@ -128,7 +123,7 @@ QString GetSchemeFile() {
     gData->CreateDefaultSchemeFile();
     const QString def = gData->DefaultSchemeFile();
     const QString path = ReadText(RegKeys::SchemeFile, def);
-    return IsFile(path) ? path : def;
+    return cFileSystem::IsRegularFile(path) ? path : def;
 }
 bool SetSchemeFile(const QString& path) {
     return WriteText(RegKeys::SchemeFile, path);
@@ -137,7 +132,7 @@ bool SetSchemeFile(const QString& path) {
 QString GetCustImageFile() {
     const QString def = gData->DefaultCustImageFile();
     const QString path = ReadText(RegKeys::CustImageFile, def);
-    return IsFile(path) && gFunc->IsExists(kCustomPictureList, path) ? path : def;
+    return cFileSystem::IsRegularFile(path) && gFunc->IsExists(kCustomPictureList, path) ? path : def;
 }
 bool SetCustImageFile(const QString& path) {
     return WriteText(RegKeys::CustImageFile, path);
@@ -146,7 +141,7 @@ bool SetCustImageFile(const QString& path) {
 QString GetImageFolderFile() {
     const QString def = gData->DefaultCustImageFile();
     const QString path = ReadText(RegKeys::ImageFolderFile, def);
-    return IsFile(path) ? path : def;
+    return cFileSystem::IsRegularFile(path) ? path : def;
 }
 bool SetImageFolderFile(const QString& path) {
     return WriteText(RegKeys::ImageFolderFile, path);
@@ -314,7 +309,7 @@ void DrawScheme(const QString& path) {
 }
 
 QImage LoadPicture(const QString& path) {
-    if (!IsFile(path)) return {};
+    if (!cFileSystem::IsRegularFile(path)) return {};
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     const QByteArray format = reader.format();

@@ -13,8 +13,6 @@
 #include "platform/cFileSystem.h"
 #include "platform/cRegistry.h"
 
-#include <QFileInfo>
-
 namespace {
 using UserMessages::Answer;
 using UserMessages::Buttons;
@@ -43,10 +41,6 @@ bool WroteScheme(const ColorScheme& scheme, const QString& path) {
                error,
            Buttons::Ok, Icon::Critical);
     return false;
-}
-
-bool IsFile(const QString& path) {
-    return !path.isEmpty() && QFileInfo(path).isFile();
 }
 } // namespace
 
@@ -140,7 +134,7 @@ void frmBackGroundLogic::FillCustomPictures() {
     m_customPictures.clear();
     const CountedList list = gFunc->GetLIST(mc::kCustomPictureList);
     for (int i = 1; i <= CountOf(list); ++i)
-        if (IsFile(list[i])) m_customPictures.append(list[i]);
+        if (cFileSystem::IsRegularFile(list[i])) m_customPictures.append(list[i]);
 }
 
 // A scheme that cannot be read leaves the sliders as they were.
@@ -228,7 +222,7 @@ bool frmBackGroundLogic::SaveAs() {
                Icon::Critical);
     }
     const QString path = cFileSystem::BuildPath(gData->SchemeFolder(), name);
-    if (IsFile(path)) {
+    if (cFileSystem::IsRegularFile(path)) {
         const QString question = QStringLiteral("A scheme already exists with the name \"") + name +
                                  QStringLiteral("\". Do you want to overwrite ?");
         if (MsgBox(question, Buttons::YesNo, Icon::Critical, kSchemesTitle) != Answer::Yes) return false;
@@ -249,7 +243,7 @@ bool frmBackGroundLogic::Delete() {
         MsgBox(QStringLiteral("Default Scheme cannot be deleted."), Buttons::Ok, Icon::Critical);
         return false;
     }
-    if (IsFile(path)) cFileSystem::DeleteFile(path);
+    if (cFileSystem::IsRegularFile(path)) cFileSystem::DeleteFile(path);
     gData->CreateDefaultSchemeFile();
     m_pending.SchemePath = def;
     FillSchemes();
@@ -260,7 +254,7 @@ bool frmBackGroundLogic::Delete() {
 bool frmBackGroundLogic::Add() {
     const QString path =
         mFile::AskOpenFile(QStringLiteral("Add a Picture"), mc::GetCustImageInitDir(), PictureFilter());
-    if (!IsFile(path)) return false;
+    if (!cFileSystem::IsRegularFile(path)) return false;
     if (!gFunc->IsExists(mc::kCustomPictureList, path)) {
         if (CountOf(gFunc->GetLIST(mc::kCustomPictureList)) >= gFunc->GetLIST_Max()) {
             MsgBox(QStringLiteral("The list of pictures is full. Remove a picture before adding another."),
