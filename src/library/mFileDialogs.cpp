@@ -42,12 +42,12 @@ QString AskSave(const QString& title, const QString& proposed, const QString& fi
 }
 } // namespace
 
-QString AskOpenFile(const QString& title, const QString& folder, const QString& filter) {
-    return AskOpen(title, folder, filter);
-}
-
 void SetFileDialog(FileDialog dialog) {
     Dialog() = std::move(dialog);
+}
+
+QString AskOpenFile(const QString& title, const QString& folder, const QString& filter) {
+    return AskOpen(title, folder, filter);
 }
 
 void OpenGame() {

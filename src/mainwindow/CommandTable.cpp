@@ -10,6 +10,7 @@
 #include "core/mCustomize.h"
 #include "core/mOptions.h"
 #include "customise/frmAnimation.h"
+#include "customise/frmBackGround.h"
 #include "customise/frmCardDeck.h"
 #include "customise/frmOptions.h"
 #include "customise/frmPlayers.h"
@@ -162,7 +163,7 @@ const CommandRow kRows[] = {
      .Run = ShowModal<frmAnimation>},
     {.Menu = "mCust"},
     {.Key = "Background", .Menu = "mCust", .Caption = "Background", .Shortcut = "Ctrl+D", .Icon = true,
-     .Built = false},
+     .ChangesGame = false, .Run = [] { OpenBackground(gMainWindow); }},
     {.Menu = "mCust"},
     {.Key = "Deck", .Menu = "mCust", .Caption = "Card Deck", .ChangesGame = false, .Run = ShowModal<frmCardDeck>},
 
