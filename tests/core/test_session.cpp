@@ -188,6 +188,20 @@ TEST_F(SessionTest, ScoreAndPercentage) {
     }
 }
 
+TEST_F(SessionTest, AGameNameComesBackWithTheBlanksAtItsEnds) {
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(7))));
+    const QString path = Saved("names.lw0");
+    for (const QString& name : {QString("Spider "), QString(" Spider"), QString(" Spi der  "),
+                                QString("Spider") + QChar(0x00A0), QString("Spi,der"), QString("Spider")}) {
+        gGamePlay->GameName = name;
+        ASSERT_TRUE(gEngine->SavetoFile(path));
+        auto header = GameHeaders::Read(path);
+        ASSERT_TRUE(header) << qPrintable(name);
+        EXPECT_EQ(header->GameName, name);
+    }
+    EXPECT_TRUE(ReadAll(path).startsWith("Spider\r\n")) << "a plain name stays bare";
+}
+
 TEST_F(SessionTest, SavedFileIsByteExact) {
     ASSERT_TRUE(gGamePlay->PlayNumber("Spider Single Suit", QVariant(qlonglong(123456))));
     gGamePlay->SetTime(95);
