@@ -39,10 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const qint16 deck = mCustomize::GetDeckIndex();
     FUZZ_CHECK(deck >= 1 && deck <= qMax<qint16>(gArtProvider->DeckCount(), mCustomize::kDefaultDeckIndex));
-    for (const QString& player : mCustomize::GetPlayerNames())
-        FUZZ_CHECK(!player.isEmpty());
-    mCustomize::GetCurPlayer();
-
     // One write: every other value stays as it was read.
     FUZZ_CHECK(mRegistry::SaveRegString(RegKeys::General, RegKeys::LastGName, "Spider"));
     IniFile::Sections expected = parsed;
@@ -53,5 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& [key, value] : values)
             FUZZ_CHECK(IniFile::Get(after, section, key) == IniFile::Get(expected, section, key));
     FUZZ_CHECK(mRegistry::GetRegString(RegKeys::General, RegKeys::LastGName, "") == "Spider");
+
+    // As at start-up: the player slots are closed up, and the current player is one of them.
+    mCustomize::InitPlayers();
+    const QStringList players = mCustomize::GetPlayerNames();
+    FUZZ_CHECK(!players.isEmpty());
+    for (const QString& player : players)
+        FUZZ_CHECK(!player.isEmpty());
+    FUZZ_CHECK(players.contains(mCustomize::GetCurPlayer()));
     return 0;
 }

@@ -463,3 +463,26 @@ TEST_F(MovesTest, ACompletedRunNeverJoinsALoneAceOnItsFoundation) {
     EXPECT_EQ(TableBuilder::Snapshot(), end);
     ExpectConsistent();
 }
+
+TEST_F(MovesTest, ACompletedRunStaysWhenNoFoundationIsFree) {
+    TableBuilder::GatherAll();
+    // A table laid by hand: every foundation already started, with cards of groups 1..7.
+    for (qint16 f = 0; f < 8; ++f) {
+        const qint16 value = qint16(f < 7 ? (f + 1) * 13 + 1 : 13 + 5);
+        if (f != 6) {
+            TableBuilder::Put(value, ccGoal, f, true);
+            continue;
+        }
+        // Foundation 6 is where the builder puts a card aside: laid there by a replayed move.
+        qint32 kind = tmReplay;
+        gPlay->MoveCard(TableBuilder::Put(value, ccHome, 9, true), ccGoal, 6, 0, kind, 0, 0, true);
+    }
+    RunWithoutAce(0, 2);
+    const qint16 ace = TableBuilder::Put(0, ccHome, 4, true);
+    ASSERT_GE(ace, 0);
+    Move(ace, 2);
+    EXPECT_EQ(gEngine->GetTransTop(), 1) << "the Ace's move alone is recorded";
+    EXPECT_EQ(gPlay->GetTop(ccHome, 2), 12) << "the run stays on its pile";
+    EXPECT_EQ(gEngine->TotalGoalCards(), 8);
+    ExpectConsistent();
+}
