@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace {
 QByteArray ReadAll(const QString& path) {
     QFile f(path);
@@ -313,6 +315,24 @@ TEST_F(SessionTest, DamagedAndHostileFilesAreRefused) {
         EXPECT_EQ(gGamePlay->Game_Status, gsPlaying);
         EXPECT_EQ(TableBuilder::Snapshot(), before);
         EXPECT_EQ(gEngine->GetTransTop(), 3);
+    }
+    // Files that are no saved game at all: none is waited on or read without bound.
+    const QString fifo = Saved("pipe.lw0"), huge = Saved("huge.lw0");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(1536) * 1024 * 1024)); // sparse: takes no room
+    }
+    QDir().mkpath(Saved("folder.lw0"));
+    for (const QString& path : {fifo, huge, Saved("folder.lw0"), QString("/dev/zero")}) {
+        messages->texts.clear();
+        EXPECT_FALSE(gGamePlay->PlayFile(path, true)) << qPrintable(path);
+        EXPECT_FALSE(gGamePlay->PlayPendFile(path));
+        ASSERT_EQ(messages->texts.size(), 2) << qPrintable(path);
+        EXPECT_TRUE(messages->texts[0].contains("cannot be opened")) << qPrintable(messages->texts[0]);
+        EXPECT_EQ(gGamePlay->Game_Status, gsPlaying);
+        EXPECT_EQ(TableBuilder::Snapshot(), before);
     }
     EXPECT_TRUE(calls.isEmpty());
 
