@@ -7,6 +7,8 @@
 #include "core/mRegistry.h"
 #include "platform/cFileSystem.h"
 
+#include <QFileInfo>
+
 namespace {
 namespace T = RegKeys::SoundTags;
 
@@ -138,7 +140,8 @@ void cSound::Raise(const char* tag) {
 }
 
 void cSound::Play(const QString& mFile) {
-    if (!cFileSystem::FileExists(mFile)) return;
+    // A stored path may name a FIFO or a device, which the player would wait on or read for ever.
+    if (!cFileSystem::FileExists(mFile) || !QFileInfo(mFile).isFile()) return;
     mSound::PlayWave(mFile);
 }
 

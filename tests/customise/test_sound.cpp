@@ -12,6 +12,8 @@
 #include <QtEndian>
 #include <cmath>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct EventCase {
@@ -149,7 +151,10 @@ TEST_F(SoundTest, RequestWhileASoundPlaysIsDroppedNotQueued) {
 }
 
 TEST_F(SoundTest, PlayIgnoresMissingFilesAndFolders) {
-    for (const QString& file : {QString(), home->Path(), home->Path() + "/nothing.wav"}) {
+    const QString fifo = home->Path() + "/pipe.wav";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& file :
+         {QString(), home->Path(), home->Path() + "/nothing.wav", fifo, QString("/dev/zero")}) {
         gSound->Play(file);
         EXPECT_TRUE(player.played.isEmpty()) << file.toStdString();
     }
