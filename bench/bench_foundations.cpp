@@ -1,3 +1,4 @@
+#include "HeadlessDeal.h"
 #include "RandomPlay.h"
 
 #include "core/HeadlessBoard.h"
@@ -23,13 +24,7 @@ static void BM_RandomGamesWithDoubleClicks(benchmark::State& state) {
     int over = 0, runsHome = 0;
     for (auto _ : state) {
         for (int g = 0; g < count; ++g) {
-            gPlay->ClearAll();
-            gCustom->Init(games[g % 4]);
-            mStudio::SetupLayout();
-            gPlay->Init(QVariant(qlonglong(g + 1)));
-            gEngine->ClearTRANS();
-            gGamePlay->Game_Status = gsPlaying;
-            gGamePlay->Game_Running = true;
+            DealForPlay(games[g % 4], QVariant(qlonglong(g + 1)));
             RandomPlay(std::uint32_t(g + 1)).PlayWithDoubleClicks(2000);
             qint16 gameLargest = -1;
             for (qint16 e = 0; e < gGames->Piles(ccGoal); ++e) {
