@@ -146,6 +146,9 @@ void SetupMenus(QMainWindow* window) {
         } else if (QLatin1String(d.key) == QLatin1String("Recent")) {
             QMenu* sub = menu->addMenu(QString::fromUtf8(d.caption));
             sub->setObjectName(QStringLiteral("mRecent%1").arg(index)); // filled by mRecent
+            // Opening it is the command "Recent": it stops a running replay.
+            QObject::connect(sub, &QMenu::aboutToShow, window,
+                             [] { m_Main::DoCommand(QStringLiteral("Recent")); });
             a = sub->menuAction();
         } else {
             a = menu->addAction(QString::fromUtf8(d.caption));

@@ -495,9 +495,7 @@ TEST_F(BoardDealTest, CardsLieWhereTheEngineDealtThem) {
         const QGraphicsItem* item = board->Item(BoxKind::Card, gPlay->GetPicID(cell, pile, top));
         ASSERT_NE(item, nullptr);
         EXPECT_TRUE(item->isVisible());
-        EXPECT_EQ(item->scenePos(),
-                  QPointF(gGames->GetCordX(cell, pile, top), gGames->GetCordY(cell, pile, top)))
-            << cell << " " << pile;
+        EXPECT_EQ(item->scenePos(), gPlay->Place(cell, pile, top)) << cell << " " << pile;
     };
     for (qint16 p = 0; p < 10; ++p)
         expectAtPlace(ccHome, p);

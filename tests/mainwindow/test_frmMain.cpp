@@ -15,6 +15,9 @@
 #include "mainwindow/m_Main.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QGraphicsItem>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -88,8 +91,7 @@ TEST_F(MainWindowTest, DraggingACardWithTheBoardEvents) {
                 window->PicCD_MouseDown(card, QPointF(500, 200));
                 ASSERT_TRUE(DragOK);
                 const QPointF from = window->Board()->Position(BoxKind::Card, card);
-                const QPointF target(gGames->GetCordX(ccHome, d, gPlay->Pos(onto) + 1),
-                                     gGames->GetCordY(ccHome, d, gPlay->Pos(onto) + 1));
+                const QPointF target = gPlay->Place(ccHome, d, qint16(gPlay->Pos(onto) + 1));
                 window->PicCD_MouseMove(card, QPointF(500, 200) + (target - from));
                 window->PicCD_MouseUp(card);
                 EXPECT_FALSE(DragOK);
@@ -203,4 +205,45 @@ TEST_F(MainWindowTest, PressesDuringTheReplayOfAFinishedGameDoNothing) {
     EXPECT_EQ(gEngine->GetTransID(), 0) << "no row dealt by a press";
     window->tmrForward_Timer();
     EXPECT_EQ(gEngine->GetTransID(), 10);
+}
+
+TEST_F(MainWindowTest, CardSpacingAfterAResizeIsTheLayouts) {
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(5))));
+    // A row on the dealt piles: each pile then has face-down cards under two open ones.
+    ASSERT_TRUE(gPlay->DealRow());
+    for (QSize size : {QSize(900, 650), QSize(1700, 1000), QSize(1280, 720)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        window->resize(size);
+        QApplication::processEvents();
+        const QtBoard* board = window->Board();
+        for (qint16 p = 0; p < 10; ++p) {
+            int closed = 0;
+            for (qint16 pos = 0; pos <= gPlay->GetTop(ccHome, p); ++pos) {
+                const qint16 id = gPlay->GetPicID(ccHome, p, pos);
+                const QPointF want(gGames->GetCordX(ccHome, p, pos),
+                                   gGames->GetCordY(ccHome, p, pos, closed));
+                EXPECT_EQ(board->Item(BoxKind::Card, id)->scenePos(), want) << p << " " << pos;
+                if (!gPlay->FaceMode(id)) ++closed;
+            }
+        }
+        // Pile 0 of Spider: six face-down cards 60 twips apart, under the foundation row.
+        const qint16 first = gPlay->GetPicID(ccHome, 0, 0), second = gPlay->GetPicID(ccHome, 0, 1);
+        EXPECT_EQ(board->Item(BoxKind::Card, second)->scenePos().y() -
+                      board->Item(BoxKind::Card, first)->scenePos().y(),
+                  60);
+        EXPECT_EQ(board->Item(BoxKind::Card, first)->scenePos().y(), 2200);
+    }
+}
+
+TEST_F(MainWindowTest, OpeningARecentSubMenuStopsAReplay) {
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(5))));
+    ASSERT_TRUE(gPlay->DealRow());
+    for (int index : {12, 13, 14}) { // Recently Saved, Opened, Played
+        m_Main::DoCommand("ReplayAll");
+        ASSERT_TRUE(window->tmrForward->isActive());
+        auto* sub = window->findChild<QMenu*>(QStringLiteral("mRecent%1").arg(index));
+        ASSERT_NE(sub, nullptr) << index;
+        Q_EMIT sub->aboutToShow();
+        EXPECT_FALSE(window->tmrForward->isActive()) << index;
+    }
 }
