@@ -23,8 +23,12 @@ bool IsSafeFileName(const QString& name) {
     return true;
 }
 
+bool IsGameFileName(const QString& name) {
+    return IsSafeFileName(name) && !name.startsWith('.');
+}
+
 bool IsValidGameName(const QString& name) {
-    if (!IsSafeFileName(name)) return false;
+    if (!IsGameFileName(name)) return false;
     if (name.front().isSpace() || name.back().isSpace()) return false;
     return !name.contains(',');
 }

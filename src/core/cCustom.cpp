@@ -37,7 +37,7 @@ bool cCustom::Init(const QString& gName) {
 }
 
 bool cCustom::LoadStudioFile(const QString& gName) {
-    if (!FileNames::IsSafeFileName(gName)) return false;
+    if (!FileNames::IsGameFileName(gName)) return false;
     QString path = StudioFilePath(gName);
     if (!cFileSystem::FileExists(path)) return false;
     QString content;
@@ -58,7 +58,7 @@ bool cCustom::LoadStudioFile(const QString& gName) {
             x = in.Int16().value_or(0);
     // A damaged file leaves the definition as it was: the name must make a file name again
     // and the values must lay out a table.
-    if (in.Failed() || !name || !FileNames::IsSafeFileName(*name) ||
+    if (in.Failed() || !name || !FileNames::IsGameFileName(*name) ||
         !GameHeaders::RuleValuesInRange(v[0], v[1], v[2], v[3], v[4], v[6], v[5]))
         return false;
     GameName = *name;
@@ -147,7 +147,8 @@ void cCustom::SetFromHeader(const GameHeader& h) {
 QStringList cCustom::GetStudioGames() const {
     QStringList result{QStringLiteral("0")};
     for (const QString& file : cFileSystem::GetFiles(gData->GamesFolder())) {
-        if (file.size() > 4 && file.right(4).compare(QLatin1String(".gam"), Qt::CaseInsensitive) == 0)
+        if (file.size() > 4 && file.right(4).compare(QLatin1String(".gam"), Qt::CaseInsensitive) == 0 &&
+            FileNames::IsGameFileName(file.left(file.size() - 4)))
             result.append(file.left(file.size() - 4));
     }
     result[0] = QString::number(result.size() - 1);

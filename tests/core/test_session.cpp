@@ -214,6 +214,30 @@ TEST_F(SessionTest, SavedFileIsByteExact) {
     EXPECT_EQ(header->GameNo, QVariant(qlonglong(42))) << "read back, the text is the number";
 }
 
+TEST_F(SessionTest, TypedNumberFormsAreSavedAndOpenedWithTheSameDeal) {
+    for (const char* typed : {"1.5", " 12", "+7", "2e3"}) {
+        SCOPED_TRACE(typed);
+        ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(QString(typed))));
+        MoveTopCards(2);
+        const TableSnapshot table = TableBuilder::Snapshot();
+        const QString path = Saved("typed.lw0");
+        ASSERT_TRUE(gEngine->SavetoFile(path));
+        gGamePlay->ClearArea();
+        ASSERT_TRUE(gGamePlay->PlayFile(path, false));
+        EXPECT_EQ(TableBuilder::Snapshot(), table) << "the deal of the number's value";
+        EXPECT_EQ(cPlay::GameNumberValue(gGamePlay->GameNo),
+                  cPlay::GameNumberValue(QVariant(QString(typed))));
+        gGamePlay->ClearArea();
+    }
+    // Numbers a file may not carry are still refused before the game in play is touched.
+    for (const char* bad : {"1,5", "-3", "x", "1e"}) {
+        EXPECT_FALSE(GameHeaders::IsGameNumber(QVariant(QString(bad)))) << bad;
+    }
+    EXPECT_FALSE(GameHeaders::IsGameNumber(QVariant(QString(41, '1'))));
+    EXPECT_TRUE(GameHeaders::IsGameNumber(QVariant(1.5)));
+    EXPECT_FALSE(GameHeaders::IsGameNumber(QVariant(-1.5)));
+}
+
 TEST_F(SessionTest, SaveThenOpenGivesTheSameTableAndList) {
     ASSERT_TRUE(gGamePlay->PlayNumber("Spider Two Suit", QVariant(qlonglong(2024))));
     RandomPlay play(5);
