@@ -326,18 +326,31 @@ TEST_F(SessionTest, DamagedAndHostileFilesAreRefused) {
     }
     EXPECT_TRUE(calls.isEmpty());
 
-    // Values in range, but a move whose card is not where it says: found while re-applying.
+    // Values in range, but a move whose card is not where it says: found on a table of its own
+    // before the game in play is touched, whether opened, replayed or taken from the pending list.
     QList<QByteArray> l = lines;
     l.swapItemsAt(18, 19);
-    QString path = WriteFile(Saved("moved.lw0"), l.join('\n'));
-    messages->texts.clear();
-    EXPECT_FALSE(gGamePlay->PlayFile(path, true));
-    EXPECT_EQ(messages->texts.size(), 1);
-    EXPECT_EQ(gGamePlay->Game_Status, gsNone) << "the table is cleared";
+    for (const char* name : {"moved.lw0", "moved.lw1"}) {
+        QString path = WriteFile(Saved(name), l.join('\n'));
+        messages->texts.clear();
+        EXPECT_FALSE(gGamePlay->PlayFile(path, true)) << name;
+        EXPECT_FALSE(gGamePlay->PlayPendFile(path)) << name;
+        EXPECT_EQ(messages->texts.size(), 2) << name;
+        EXPECT_TRUE(QFile::exists(path)) << name;
+        EXPECT_EQ(gGamePlay->Game_Status, gsPlaying) << "the game in play goes on";
+        EXPECT_TRUE(gGamePlay->Game_Running);
+        EXPECT_EQ(TableBuilder::Snapshot(), before);
+        EXPECT_EQ(gEngine->GetTransTop(), 3);
+        EXPECT_EQ(gGamePlay->GameNo, QVariant(qlonglong(8)));
+    }
     for (const QString& r : recent)
         EXPECT_FALSE(r.startsWith("2:")) << "a refused file joins no list";
-    EXPECT_EQ(calls, (QStringList{"score 0", "session 0", "autosave 0"}))
-        << "only the game in play was recorded";
+    EXPECT_TRUE(calls.isEmpty()) << "no score line, session entry or auto-save for the game in play";
+    // The game in play still plays, on its own table.
+    MoveTopCards(1);
+    EXPECT_EQ(gEngine->GetTransTop(), 4);
+    QString why;
+    EXPECT_TRUE(TableBuilder::Consistent(&why)) << qPrintable(why);
 }
 
 TEST_F(SessionTest, APendingGameOpenedDuringAReplaySurvives) {
