@@ -51,6 +51,23 @@ void TakeDealRules(cCustom& rules, const QString& gameName) {
     if (!rules.Init(gameName)) rules = held;
 }
 
+// Holds the board's painting for as long as it lives, so a game re-applied from a file is shown
+// once, as it ends up, instead of being replayed move by move before the player.
+class HeldPainting {
+public:
+    explicit HeldPainting(bool hold) : m_hold(hold) {
+        if (m_hold) gPlay->Board().HoldPainting(true);
+    }
+    ~HeldPainting() {
+        if (m_hold) gPlay->Board().HoldPainting(false);
+    }
+    HeldPainting(const HeldPainting&) = delete;
+    HeldPainting& operator=(const HeldPainting&) = delete;
+
+private:
+    bool m_hold;
+};
+
 // Points the shared game objects at a table of its own for as long as it lives, silent and
 // drawn nowhere, so a file's moves can be tried without touching the game in play.
 class ScratchTable {
@@ -132,6 +149,7 @@ bool cGamePlay::StartGame(const QString& cGameName, const QVariant& cGameNo, Loa
     TakeDealRules(*gCustom, cGameName);
     m_dealtRules = *gCustom;
     mStudio::SetupLayout();
+    const HeldPainting held(cLoadType != ltNew);
     if (!gPlay->Init(GameNo)) {
         ClearArea();
         return false;

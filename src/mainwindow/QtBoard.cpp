@@ -24,8 +24,12 @@
 #include <thread>
 
 namespace {
-// The shortest time an animation step stays on the screen.
-constexpr qint64 kFrameNs = 8'000'000;
+// One animation step, the same for every move, so a move lasts as long however fast painting is.
+constexpr qint64 kStepNs = 8'000'000;
+// The board paints what changed at most this often (a display frame).
+constexpr qint64 kFrameNs = 16'000'000;
+// How far behind its time line an animation may fall and still make the time up.
+constexpr qint64 kCatchUpNs = 100'000'000;
 } // namespace
 
 // One box of the board. Its coordinates are twips; it draws its picture at the card's
@@ -97,7 +101,16 @@ public:
     quint64 movedTurn = 0;
 };
 
-QtBoard::QtBoard(QWidget* parent) : QGraphicsView(parent), m_scene(new QGraphicsScene(this)) {
+QtBoard::QtBoard(QWidget* parent)
+    : QGraphicsView(parent), m_scene(new QGraphicsScene(this)), m_frameTimer(new QTimer(this)),
+      // Offscreen nobody watches, so nothing waits.
+      m_paced(QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    m_stepClock.start();
+    m_frameTimer->setSingleShot(true);
+    connect(m_frameTimer, &QTimer::timeout, this, &QtBoard::ShowFrame);
+    // The board says itself what changed and paints it once a frame (ShowFrame), not at
+    // every turn of the event loop.
+    setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
     // Boxes move all the time: a linear search over a hundred and some items beats keeping an index.
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     setScene(m_scene);
@@ -192,12 +205,9 @@ void QtBoard::Move(BoxKind kind, int index, double left, double top) {
     const QPointF to(left, top);
     if (box->pos() != to) {
         if (box->movedTurn == m_turn && box->isVisible()) {
-            // Moved twice in one go: the engine is animating, and the step before is a frame.
+            // Moved twice in one go: the engine is animating, and the step before has its time.
             m_animated = true;
-            if (PaintsFrames()) {
-                PaceFrame();
-                PaintDirty();
-            }
+            EndStep();
         }
         MarkDirty(box);
         box->setPos(to);
@@ -260,14 +270,22 @@ void QtBoard::SetContainer(int card, int parentCard) {
 }
 
 void QtBoard::ProcessEvents() {
-    if (PaintsFrames()) {
-        if (m_animated) PaceFrame();
-        PaintDirty();
-    }
-    m_dirty = QRectF();
+    // A placement at speed 0 waits for nothing and paints nothing itself: the frame timer
+    // shows the cards where they are when it is due.
+    if (m_animated) EndStep();
     m_animated = false;
     NewTurn();
     QCoreApplication::processEvents();
+}
+
+void QtBoard::HoldPainting(bool hold) {
+    if (hold == m_held) return;
+    m_held = hold;
+    viewport()->setUpdatesEnabled(!hold);
+    if (!hold) {
+        m_dirty = QRectF();
+        viewport()->update();
+    }
 }
 
 // ---- painting ----
@@ -330,28 +348,35 @@ QPixmap QtBoard::Render(const BoxPicture& picture, QSizeF twips) {
 void QtBoard::MarkDirty(const QtBoardBox* box) {
     if (!box->isVisible()) return;
     m_dirty |= box->mapRectToScene(box->boundingRect() | box->childrenBoundingRect());
+    if (!m_frameTimer->isActive()) {
+        const qint64 since = m_lastFrame.isValid() ? m_lastFrame.nsecsElapsed() : kFrameNs;
+        m_frameTimer->start(int(std::max<qint64>(0, kFrameNs - since) / 1'000'000));
+    }
 }
 
-void QtBoard::PaintDirty() {
+void QtBoard::ShowFrame() {
     const QRectF dirty = m_dirty;
     m_dirty = QRectF();
-    if (dirty.isEmpty()) return;
+    if (dirty.isEmpty() || !PaintsFrames()) return;
     const QRect r = mapFromScene(dirty).boundingRect().adjusted(-2, -2, 2, 2) & viewport()->rect();
-    if (!r.isEmpty()) viewport()->repaint(r);
-    m_lastFrame.start();
+    if (!r.isEmpty()) viewport()->update(r);
 }
 
 bool QtBoard::PaintsFrames() const {
     return isVisible() && viewport()->updatesEnabled();
 }
 
-void QtBoard::PaceFrame() {
-    // Offscreen nobody watches, so nothing waits.
-    static const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+void QtBoard::EndStep() {
+    if (!PaintsFrames()) return;
+    // Lets the frame that is due paint, and input and timers run, then waits out the step.
+    QCoreApplication::processEvents();
     const QWindow* window = this->window()->windowHandle();
-    if (offscreen || !window || !window->isExposed() || !m_lastFrame.isValid()) return;
-    const qint64 left = kFrameNs - m_lastFrame.nsecsElapsed();
-    if (left > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(std::min(left, kFrameNs)));
+    if (!m_paced || !window || !window->isExposed()) return;
+    // Steps keep one time line: a step that ran late (a slow frame) is made up by the next ones;
+    // one far behind (a new move after a pause) starts the line afresh.
+    const qint64 now = m_stepClock.nsecsElapsed();
+    m_stepEnd = (now > m_stepEnd + kCatchUpNs ? now : m_stepEnd) + kStepNs;
+    if (m_stepEnd > now) std::this_thread::sleep_for(std::chrono::nanoseconds(m_stepEnd - now));
 }
 
 void QtBoard::NewTurn() {
@@ -375,6 +400,13 @@ void QtBoard::LayOut() {
     const double sceneWidth = vw / m_scale;
     m_scene->setSceneRect(0, 0, sceneWidth, vh / m_scale);
     ScreenWidth = qint32(RoundHalfEven(sceneWidth));
+}
+
+void QtBoard::paintEvent(QPaintEvent* event) {
+    QGraphicsView::paintEvent(event);
+    // The next frame is counted from the end of this one, so slow painting leaves the animation
+    // time to keep its pace.
+    m_lastFrame.start();
 }
 
 void QtBoard::resizeEvent(QResizeEvent* event) {

@@ -11,6 +11,7 @@
 #include <QPixmap>
 
 class QGraphicsScene;
+class QTimer;
 class QtBoardBox;
 
 // The card table of the main window: every card and marker box is an item of a graphics scene
@@ -53,6 +54,10 @@ public:
     // The toolbar is a widget of the main window outside the view: no card can cover it.
     void ToolbarToFront() override {}
     void ProcessEvents() override;
+    void HoldPainting(bool hold) override;
+
+    // Whether animation steps wait out their time: not offscreen, where nobody watches.
+    void SetPaced(bool paced) { m_paced = paced; }
 
     // The back colour is painted first, then the background picture (if any) at the viewport's
     // top left, in viewport pixels; the owner makes it at the viewport's size after Resized().
@@ -80,6 +85,7 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -105,9 +111,9 @@ private:
     qreal PixelRatio() const;
     QPixmap Render(const BoxPicture& picture, QSizeF twips);
     void MarkDirty(const QtBoardBox* box);
-    void PaintDirty();
+    void ShowFrame();
     bool PaintsFrames() const;
-    void PaceFrame();
+    void EndStep();
     void NewTurn();
 
     QGraphicsScene* m_scene;
@@ -119,13 +125,20 @@ private:
     QColor m_backColour = kBackColour;
     QPixmap m_background;
 
-    // What changed since the last painted frame, in scene coordinates.
+    // What changed since the last painted frame, in scene coordinates; the timer shows it.
     QRectF m_dirty;
+    QTimer* m_frameTimer;
+    // When the animation step under way ends, on the board's own clock (ns).
+    QElapsedTimer m_stepClock;
+    qint64 m_stepEnd = -1'000'000'000; // long before the first step
+    bool m_paced;
+    bool m_held = false;
     // Boxes moved since control last went back to the event loop: a second move of one of them
     // is the next step of an animation, and the step before it gets a frame of its own.
     quint64 m_turn = 1;
     bool m_turnEndPosted = false;
     bool m_animated = false;
+    // The end of the last painted frame.
     QElapsedTimer m_lastFrame;
 
     int m_grabCard = -1;

@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+
 namespace {
 QByteArray ReadAll(const QString& path) {
     QFile f(path);
@@ -236,6 +238,35 @@ TEST_F(SessionTest, TypedNumberFormsAreSavedAndOpenedWithTheSameDeal) {
     EXPECT_FALSE(GameHeaders::IsGameNumber(QVariant(QString(41, '1'))));
     EXPECT_TRUE(GameHeaders::IsGameNumber(QVariant(1.5)));
     EXPECT_FALSE(GameHeaders::IsGameNumber(QVariant(-1.5)));
+}
+
+TEST_F(SessionTest, AGameFromAFileIsReAppliedWithPaintingHeldAndANewDealIsWatched) {
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(31))));
+    RandomPlay play(9);
+    play.PlayUntil(40);
+    const QString saved = Saved("held.lw0"), pend = gData->PendingFolder() + "/Spider-31.lw0";
+    ASSERT_TRUE(gEngine->SavetoFile(saved));
+    ASSERT_TRUE(gEngine->SavetoFile(pend));
+    gGamePlay->ClearArea();
+    int held = 0, shown = 0;
+    board.onProcessEvents = [&] { ++(board.held ? held : shown); };
+    const std::function<bool()> starts[] = {
+        [&] { return gGamePlay->PlayFile(saved, false); },
+        [&] { return gGamePlay->PlayPendFile(pend); },
+    };
+    for (const auto& start : starts) {
+        held = shown = 0;
+        ASSERT_TRUE(start());
+        EXPECT_GT(held, 0);
+        EXPECT_EQ(shown, 0) << "not one card is shown before the game is re-applied";
+        EXPECT_FALSE(board.held) << "shown once it is";
+        gGamePlay->ClearArea();
+    }
+    held = shown = 0;
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(32))));
+    EXPECT_EQ(held, 0);
+    EXPECT_GT(shown, 0);
+    board.onProcessEvents = {};
 }
 
 TEST_F(SessionTest, SaveThenOpenGivesTheSameTableAndList) {
