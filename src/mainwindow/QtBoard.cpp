@@ -4,6 +4,7 @@
 
 #include "core/SharedObjects.h"
 #include "core/cGames.h"
+#include "core/cPlay.h"
 #include "platform/ArtProvider.h"
 
 #include <QCoreApplication>
@@ -106,6 +107,10 @@ QtBoard::QtBoard(QWidget* parent)
       // Offscreen nobody watches, so nothing waits.
       m_paced(QGuiApplication::platformName() != QLatin1String("offscreen")) {
     m_stepClock.start();
+    m_fitTimer = new QTimer(this);
+    m_fitTimer->setSingleShot(true);
+    m_fitTimer->setInterval(30);
+    connect(m_fitTimer, &QTimer::timeout, this, &QtBoard::FitTable);
     m_frameTimer->setSingleShot(true);
     connect(m_frameTimer, &QTimer::timeout, this, &QtBoard::ShowFrame);
     // The board says itself what changed and paints it once a frame (ShowFrame), not at
@@ -214,6 +219,7 @@ void QtBoard::Move(BoxKind kind, int index, double left, double top) {
         MarkDirty(box);
     }
     box->movedTurn = m_turn;
+    if (kind == BoxKind::Card && !m_fitTimer->isActive()) m_fitTimer->start();
     if (!m_turnEndPosted) {
         m_turnEndPosted = true;
         QTimer::singleShot(0, this, [this] {
@@ -385,10 +391,35 @@ void QtBoard::NewTurn() {
 
 // ---- the table's scale ----
 
+void QtBoard::FitTable() {
+    if (m_grabCard >= 0 || (gPlay && gPlay->Busy())) {
+        m_fitTimer->start();
+        return;
+    }
+    double bottom = 0;
+    for (const QtBoardBox* box : std::as_const(m_boxes[BoxKind::Card]))
+        if (box->isVisible() && !box->parentItem())
+            bottom = std::max(bottom, box->pos().y() + box->size.height());
+    const double needed = std::max(kMinTableHeight, bottom + 250);
+    const double shown = std::max(1, viewport()->height()) / m_scale;
+    // Hysteresis: a re-scale leaves room for a few more cards, so a growing pile is not re-scaled
+    // at every card, and the table grows back only once it has clearly room to.
+    double height = m_tableHeight;
+    if (needed > shown + 0.5)
+        height = needed + kTableHeadroom;
+    else if (needed + 2 * kTableHeadroom < m_tableHeight)
+        height = std::max(kMinTableHeight, needed + kTableHeadroom);
+    if (height == m_tableHeight) return;
+    m_tableHeight = height;
+    const double before = m_scale;
+    LayOut();
+    if (m_scale != before) Q_EMIT Resized();
+}
+
 void QtBoard::LayOut() {
     const double vw = std::max(1, viewport()->width());
     const double vh = std::max(1, viewport()->height());
-    const double scale = std::min(vw / kTableWidth, vh / kTableHeight);
+    const double scale = std::min(vw / kTableWidth, vh / m_tableHeight);
     if (scale != m_scale) {
         m_scale = scale;
         m_pictures.clear();
@@ -411,6 +442,7 @@ void QtBoard::paintEvent(QPaintEvent* event) {
 
 void QtBoard::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);
+    m_fitTimer->start();
     NewTurn();
     LayOut();
     Q_EMIT Resized();

@@ -120,6 +120,8 @@ private:
     QString m_faceDeck;
     std::unique_ptr<QSvgRenderer> m_backRenderer;
     int m_backRendererDeck = 0;
+    // The blank margin round the back's picture, as fractions of its width and height.
+    QSizeF m_backMargin;
     Cache m_faces, m_backs, m_markers, m_background, m_windows, m_previews;
     Key m_lastFace{}, m_lastBack{}, m_lastMarker{};
     // The size each cache last rendered at: a cache keeps at most that size and the new one.

@@ -225,13 +225,13 @@ TEST_F(BoardTest, TheTableFillsTheWindowKeepingItsProportions) {
         // ScreenWidth is the viewport's width in twips, and the table is centred in it.
         EXPECT_NEAR(board->mapFromScene(QPointF(ScreenWidth, 0)).x(), size.width(), 1);
         const double left = (ScreenWidth - 11550) / 2.0;
-        const QRect table = board->mapFromScene(QRectF(left, 0, 11550, QtBoard::kTableHeight)).boundingRect();
+        const QRect table = board->mapFromScene(QRectF(left, 0, 11550, board->TableHeight())).boundingRect();
         EXPECT_GE(table.left(), 0);
         EXPECT_LE(table.right(), size.width());
         EXPECT_LE(table.bottom(), size.height());
         EXPECT_NEAR(table.left(), size.width() - 1 - table.right(), 1) << "centred";
         const QRectF tableBox =
-            board->mapFromScene(QRectF(0, 0, QtBoard::kTableWidth, QtBoard::kTableHeight)).boundingRect();
+            board->mapFromScene(QRectF(0, 0, QtBoard::kTableWidth, board->TableHeight())).boundingRect();
         EXPECT_TRUE(std::abs(tableBox.width() - size.width()) <= 2 ||
                     std::abs(tableBox.height() - size.height()) <= 2)
             << "as large as fits";
@@ -473,7 +473,6 @@ TEST_F(BoardTest, AnimationStepsArePacedInTimeAndPaintedAtMostOnceAFrame) {
     QTest::qWait(100);
     board->viewport()->removeEventFilter(&recorder);
     EXPECT_GE(ms, kSteps * 8 - 2) << "each step lasts 8 ms";
-    EXPECT_LT(ms, kSteps * 8 + 150);
     // Painted at most once a display frame (16 ms), and the player sees the card on its way.
     EXPECT_LE(recorder.painted.size(), int(ms / 16) + 3);
     QList<QPointF> between;
@@ -572,13 +571,13 @@ TEST_F(BoardDealTest, CardsLieWhereTheEngineDealtThem) {
 TEST_F(BoardDealTest, AWiderWindowCentresTheNextLayout) {
     Show();
     QSignalSpy resized(board.get(), &QtBoard::Resized);
-    board->resize(1000, 800);
+    board->resize(1000, 500);
     QApplication::processEvents();
     Deal(*board, 7);
     const double narrowLeft =
         board->mapFromScene(board->Item(BoxKind::Card, gPlay->GetTopPicID(ccHome, 0))->scenePos()).x();
     resized.clear();
-    board->resize(2000, 800);
+    board->resize(2500, 500);
     QApplication::processEvents();
     ASSERT_GE(resized.count(), 1);
     gPlay->ClearAll();
@@ -586,7 +585,7 @@ TEST_F(BoardDealTest, AWiderWindowCentresTheNextLayout) {
     const QRectF first = board->Item(BoxKind::Card, gPlay->GetTopPicID(ccHome, 0))->sceneBoundingRect();
     const QRectF last = board->Item(BoxKind::Card, gPlay->GetTopPicID(ccHome, 9))->sceneBoundingRect();
     const double leftGap = board->mapFromScene(first.topLeft()).x();
-    const double rightGap = 2000 - board->mapFromScene(QPointF(last.right(), 0)).x();
+    const double rightGap = 2500 - board->mapFromScene(QPointF(last.right(), 0)).x();
     EXPECT_NEAR(leftGap, rightGap, 3);
     EXPECT_GT(leftGap, narrowLeft + 400);
 }

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QGraphicsItem>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -246,4 +247,55 @@ TEST_F(MainWindowTest, OpeningARecentSubMenuStopsAReplay) {
         Q_EMIT sub->aboutToShow();
         EXPECT_FALSE(window->tmrForward->isActive()) << index;
     }
+}
+
+TEST_F(MainWindowTest, CardsAreAsLargeAsTheWindowAllowsAndNeverOutsideIt) {
+    const QtBoard* board = window->Board();
+    auto cardWidth = [&] { return board->Scale() * 1065; };
+    auto everyCardInside = [&] {
+        const QRect view = board->viewport()->rect();
+        for (int id = 0; id < gPlay->TotalCards(); ++id) {
+            const QGraphicsItem* item = board->Item(BoxKind::Card, id);
+            if (!item->isVisible()) continue;
+            const QRect shown =
+                board->mapFromScene(item->sceneBoundingRect()).boundingRect().adjusted(1, 1, -1, -1);
+            if (!view.contains(shown)) return false;
+        }
+        return true;
+    };
+    struct Case {
+        QSize window;
+        double minCardWidth;
+    } cases[] = {{{1920, 1080}, 150}, {{1280, 720}, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.window.width() << "x" << c.window.height());
+        window->resize(c.window);
+        ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(5))));
+        QTest::qWait(100);
+        EXPECT_GE(cardWidth(), c.minCardWidth);
+        EXPECT_TRUE(everyCardInside());
+    }
+    // A pile grown past the bottom: the board re-scales once the move has ended, with room for more.
+    QSignalSpy resized(window->Board(), &QtBoard::Resized);
+    const double dealt = cardWidth();
+    auto addToPile0 = [](int n) {
+        for (int i = 0; i < n; ++i) {
+            qint32 kind = tmMove;
+            gPlay->MoveCard(gPlay->GetTopPicID(ccStock, 0), ccHome, 0, qint16(gPlay->GetTop(ccHome, 0) + 1),
+                            kind, 0, 0, true);
+        }
+    };
+    addToPile0(14);
+    QTest::qWait(100);
+    EXPECT_TRUE(everyCardInside());
+    EXPECT_LT(cardWidth(), dealt);
+    EXPECT_EQ(resized.count(), 1) << "once, not at every card";
+    addToPile0(1);
+    QTest::qWait(100);
+    EXPECT_EQ(resized.count(), 1) << "the next card fits in the room left";
+    EXPECT_TRUE(everyCardInside());
+    // A new deal has the large cards again.
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(6))));
+    QTest::qWait(100);
+    EXPECT_DOUBLE_EQ(cardWidth(), dealt);
 }
