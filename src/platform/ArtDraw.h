@@ -81,7 +81,7 @@ QColor Colour(int i);
 QImage MakeDefaultCustomImage();
 
 // ---- windows and previews (ArtWindows.cpp) ----
-QImage MakeSplash();
+QImage MakeSplash(QSize size, qreal dpr);
 QImage MakeSelectSkin(bool chosen);
 QImage MakeSelectBlank(bool sub);
 QImage MakeReservePreview(int piles, int cards);

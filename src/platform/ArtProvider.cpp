@@ -411,8 +411,8 @@ void ArtProvider::BackgroundDone() {
 
 // ---- windows and previews ----
 
-QPixmap ArtProvider::SplashPicture() {
-    return QPixmap::fromImage(ArtDraw::MakeSplash());
+QPixmap ArtProvider::SplashPicture(QSize size, qreal dpr) {
+    return QPixmap::fromImage(ArtDraw::MakeSplash(CleanSize(size), CleanDpr(dpr)));
 }
 
 QPixmap ArtProvider::SelectSkinMax() {

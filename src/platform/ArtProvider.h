@@ -71,7 +71,8 @@ public:
     void PaintTiled(QPaintDevice* target, const QPixmap& picture);
     void BackgroundDone();
 
-    QPixmap SplashPicture();
+    // The title picture, drawn at the largest size that fits `size` keeping its proportions.
+    QPixmap SplashPicture(QSize size = QSize(440, 170), qreal dpr = 1.0);
     QPixmap SelectSkinMax();
     QPixmap SelectSkinMin();
     QPixmap SelectBlank();

@@ -507,6 +507,17 @@ TEST_F(ArtProviderTest, WindowPicturesFitTheirPlaces) {
     EXPECT_EQ(art.SelectBlank().size(), QSize(250, 350));
     EXPECT_EQ(art.SelectBlankSub().size(), QSize(229, 130));
     EXPECT_FALSE(art.SplashPicture().isNull());
+    // Drawn at the size it is shown, not drawn small and enlarged: as large as fits, proportions kept.
+    struct Case {
+        QSize box;
+        qreal dpr;
+        QSize pixels;
+    } cases[] = {{{500, 230}, 1, {500, 193}}, {{880, 1000}, 1, {880, 340}}, {{500, 230}, 2, {1000, 386}}};
+    for (const Case& c : cases) {
+        const QPixmap pm = art.SplashPicture(c.box, c.dpr);
+        EXPECT_EQ(pm.size(), c.pixels) << c.box.width() << "x" << c.box.height() << " at " << c.dpr;
+        EXPECT_EQ(pm.devicePixelRatio(), c.dpr);
+    }
 }
 
 // The three previews are drawn side by side and below into a 252 x 159 box.
