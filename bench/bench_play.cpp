@@ -8,6 +8,7 @@
 #include "mainwindow/frmMain.h"
 #include "mainwindow/m_Main.h"
 
+#include "BenchMain.h"
 #include "RandomPlay.h"
 
 #include <benchmark/benchmark.h>
@@ -92,9 +93,7 @@ BENCHMARK(BM_OpenSavedGame)->Unit(benchmark::kMillisecond)->UseManualTime()->Ite
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+    UseTemporaryHome(home);
     QApplication app(argc, argv);
     CreateSharedObjects();
     mStudio::InitEdition();
