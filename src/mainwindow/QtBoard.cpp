@@ -426,6 +426,8 @@ void QtBoard::LayOut() {
         for (const auto& list : std::as_const(m_boxes))
             for (QtBoardBox* box : list)
                 box->SetMargin(1.0 / m_scale);
+        // The board paints only what it is told changed: a new scale changes all of it.
+        viewport()->update();
     }
     setTransform(QTransform::fromScale(m_scale, m_scale));
     const double sceneWidth = vw / m_scale;
