@@ -11,6 +11,8 @@
 #include "customise/frmCardDeck.h"
 #include "customise/frmOptions.h"
 #include "customise/frmPlayers.h"
+#include "library/frmAutoSave.h"
+#include "library/frmHotGames.h"
 #include "library/mFileDialogs.h"
 #include "mainwindow/frmAbout.h"
 #include "mainwindow/frmMain.h"
@@ -138,6 +140,10 @@ void DoCommand(const QString& key) {
         ShowModal<frmPlayers>();
     } else if (key == "Options") {
         ShowModal<frmOptions>();
+    } else if (key == "AutoSave") {
+        OpenAutoSave(gMainWindow);
+    } else if (key == "Hot") {
+        OpenHotGames(gMainWindow);
     } else if (key == "Rules") {
         ShowRulesOrHelp();
     } else if (key == "Contents") {

@@ -10,6 +10,7 @@
 #include "core/cGames.h"
 #include "core/cPlay.h"
 #include "core/cSound.h"
+#include "core/mAutoSave.h"
 #include "core/mCustomize.h"
 #include "core/mGen.h"
 #include "library/frmChoose.h"
@@ -91,6 +92,7 @@ frmMain::~frmMain() {
 void frmMain::ConnectSession() {
     SessionHooks& h = gGamePlay->Hooks;
     h.AddRecent = [](int list, const QString& v) { mRecent::AddRecent(list, v); };
+    h.AutoSaveGame = [](bool won) { mAutoSave::AutoSaveGame(won); };
     h.GameClock = [this](bool run) {
         if (run)
             tmrGame->start();
@@ -116,6 +118,7 @@ void frmMain::ConnectSession() {
     mGen::SetWinHandler([this] {
         tmrGame->stop();
         gSound->Win();
+        mAutoSave::AutoSaveGame(true);
         // The table goes first, so nothing can keep a won game as one still to play.
         gGamePlay->ClearArea();
         UserMessages::MsgBox(QStringLiteral("Congratulations! You have won this game."),
