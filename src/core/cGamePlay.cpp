@@ -18,7 +18,6 @@
 #include "core/mOptions.h"
 #include "core/mPlayers.h"
 #include "core/mRegistry.h"
-#include "platform/cFileSystem.h"
 
 #include <QFileInfo>
 
@@ -173,8 +172,7 @@ bool cGamePlay::PlayPendFile(const QString& fName) {
     const GameHeader& h = game.Header;
     if (!StartGame(h.GameName, h.GameNo, ltPending, h.Time, h.Score, 0)) return false;
     if (Hooks.MarkPendingNowPlaying) Hooks.MarkPendingNowPlaying(fName);
-    // Only now is the game safe in play; a start that failed left the file where it was.
-    cFileSystem::DeleteFile(fName);
+    // The file stays until the game is written back or won: a crash meanwhile loses nothing.
     return true;
 }
 
@@ -213,9 +211,10 @@ void cGamePlay::EndGame(qint16 win, bool bTerminate) {
     }
     if (Game_LoadingType == ltPending) {
         QString why;
-        const bool saved =
-            Hooks.SavePending ? Hooks.SavePending(m_pendFile) : gEngine->SavetoFile(m_pendFile, &why);
-        if (!saved)
+        // The pending list tells its own failure, naming the file.
+        if (Hooks.SavePending)
+            Hooks.SavePending(m_pendFile);
+        else if (!gEngine->SavetoFile(m_pendFile, &why))
             MsgBox(QStringLiteral("The game could not be put back on the pending list.\n%1").arg(why),
                    Buttons::Ok, Icon::Critical);
     } else {

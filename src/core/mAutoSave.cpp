@@ -13,8 +13,6 @@
 #include "core/mRegistry.h"
 #include "platform/cFileSystem.h"
 
-#include <QFileInfo>
-
 using UserMessages::Answer;
 using UserMessages::Buttons;
 using UserMessages::Icon;
@@ -24,33 +22,19 @@ namespace {
 QString Extension(bool kind) {
     return kind ? gData->FinExt() : gData->IncExt();
 }
-
-// A dangling link or a folder of that name takes the name too: the write must not follow
-// the one or fail on the other.
-bool Taken(const QString& path) {
-    QFileInfo fi(path);
-    return fi.exists() || fi.isSymLink();
-}
 } // namespace
 
 bool AutoSaveGame(bool won) {
     if ((won ? mOptions::GetEnableFin() : mOptions::GetEnableInc()) == 0) return false;
     const QString folder = gData->AutoSaveFolder();
     const QString stem = gGamePlay->GameName + '-' + GameText::NoText(gGamePlay->GameNo);
-    const QString ext = Extension(won);
-    QString name, path;
-    for (qint64 i = 0;; ++i) {
-        name = stem + (i == 0 ? QString() : QStringLiteral("-(%1)").arg(i)) + ext;
-        path = cFileSystem::BuildPath(folder, name);
-        if (!FileNames::IsSafeFileName(name) || !FileNames::IsInsideFolder(folder, path) || !Taken(path))
-            break;
-    }
     QString why;
-    if (!FileNames::IsSafeFileName(name) || !FileNames::IsInsideFolder(folder, path))
-        why = QStringLiteral("The game's name and number do not make a file name.");
-    else if (gEngine->SavetoFile(path, &why))
-        return true;
-    UserMessages::MsgBox(QStringLiteral("The game could not be auto-saved to \"%1\".\n%2").arg(path, why),
+    const QString path = FileNames::FirstFreePath(
+        folder, stem, Extension(won),
+        [](qint64 i) { return i == 0 ? QString() : QStringLiteral("-(%1)").arg(i); }, &why);
+    if (!path.isEmpty() && gEngine->SavetoFile(path, &why)) return true;
+    UserMessages::MsgBox(QStringLiteral("The game could not be auto-saved to \"%1\".\n%2")
+                             .arg(path.isEmpty() ? cFileSystem::BuildPath(folder, stem) : path, why),
                          Buttons::Ok, Icon::Exclamation);
     return false;
 }

@@ -13,7 +13,9 @@
 #include "customise/frmPlayers.h"
 #include "library/frmAutoSave.h"
 #include "library/frmHotGames.h"
+#include "library/frmPending.h"
 #include "library/mFileDialogs.h"
+#include "library/mPending.h"
 #include "mainwindow/frmAbout.h"
 #include "mainwindow/frmMain.h"
 #include "mainwindow/frmToolbar.h"
@@ -144,6 +146,10 @@ void DoCommand(const QString& key) {
         OpenAutoSave(gMainWindow);
     } else if (key == "Hot") {
         OpenHotGames(gMainWindow);
+    } else if (key == "AddPend") {
+        mPending::MoveToPending();
+    } else if (key == "OrgPend") {
+        OpenPending(gMainWindow);
     } else if (key == "Rules") {
         ShowRulesOrHelp();
     } else if (key == "Contents") {

@@ -14,6 +14,7 @@
 #include "core/mCustomize.h"
 #include "core/mGen.h"
 #include "library/frmChoose.h"
+#include "library/mPending.h"
 #include "library/mRecent.h"
 #include "mainwindow/QtBoard.h"
 #include "mainwindow/mMenu.h"
@@ -93,6 +94,8 @@ void frmMain::ConnectSession() {
     SessionHooks& h = gGamePlay->Hooks;
     h.AddRecent = [](int list, const QString& v) { mRecent::AddRecent(list, v); };
     h.AutoSaveGame = [](bool won) { mAutoSave::AutoSaveGame(won); };
+    h.SavePending = [](const QString& path) { return mPending::SavePending(path); };
+    h.MarkPendingNowPlaying = [](const QString& path) { mPending::MarkPendingNowPlaying(path); };
     h.GameClock = [this](bool run) {
         if (run)
             tmrGame->start();
@@ -119,6 +122,7 @@ void frmMain::ConnectSession() {
         tmrGame->stop();
         gSound->Win();
         mAutoSave::AutoSaveGame(true);
+        mPending::RemoveWonPending();
         // The table goes first, so nothing can keep a won game as one still to play.
         gGamePlay->ClearArea();
         UserMessages::MsgBox(QStringLiteral("Congratulations! You have won this game."),

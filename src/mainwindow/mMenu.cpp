@@ -110,9 +110,9 @@ constexpr ItemDef kItems[] = {
 };
 
 // Commands whose windows this version does not have: shown, but never enabled.
-const QStringList kNotBuilt = {"Select",     "AddFav",  "OrgFav",   "AddPend",     "OrgPend",
-                               "HighScore",  "LogStat", "GameStat", "SessionStat", "Sounds",
-                               "Background", "History", "MovesMan", "Editor",      "Wizard"};
+const QStringList kNotBuilt = {"Select",   "AddFav",      "OrgFav", "HighScore",  "LogStat",
+                               "GameStat", "SessionStat", "Sounds", "Background", "History",
+                               "MovesMan", "Editor",      "Wizard"};
 
 QMap<QString, QAction*> g_items; // "mFile(1)" -> item
 
@@ -173,7 +173,8 @@ QAction* Item(const QString& menuName, int index) {
 
 bool CommandEnabled(const QString& key) {
     if (kNotBuilt.contains(key)) return false;
-    if (key == QLatin1String("Restart") || key == QLatin1String("Save") || key == QLatin1String("Pause"))
+    if (key == QLatin1String("Restart") || key == QLatin1String("Save") || key == QLatin1String("Pause") ||
+        key == QLatin1String("AddPend"))
         return Playing();
     if (key == QLatin1String("Close")) return GameShown();
     if (key == QLatin1String("Undo") || key == QLatin1String("UndoAll") || key == QLatin1String("Back"))

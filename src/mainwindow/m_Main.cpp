@@ -13,6 +13,7 @@
 #include "customise/frmOptions.h"
 #include "customise/frmPlayers.h"
 #include "editor/RulesAndHelp.h"
+#include "library/mPending.h"
 #include "library/mRecent.h"
 #include "mainwindow/GuiMessages.h"
 #include "mainwindow/frmMain.h"
@@ -44,6 +45,8 @@ void InitApplication() {
     mRecent::SetMenu(gMainWindow->Menu1());
     mRecent::Install();
     mRecent::FillRecentMenus();
+    mPending::SetMenu(gMainWindow->Menu1());
+    mPending::RefreshPendMenu();
     mToolbar::BuildToolbar(
         gMainWindow->Toolbar1(), [](const QString& key) { DoCommand(key); },
         [](const QString& key) { return mMenu::MenuIcon(key); });
