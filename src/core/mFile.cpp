@@ -10,8 +10,10 @@
 namespace mFile {
 
 std::optional<FavRec> ReadFavFile(const QString& path, QString* error) {
+    // One line; the favorites folders may hold anything, so only a small regular file's
+    // first line is looked at.
     QString content;
-    if (!TextFile::Read(path, &content, error)) return std::nullopt;
+    if (!TextFile::ReadHead(path, 1, 4096, &content, error)) return std::nullopt;
     TextForm::ListReader in(content);
     FavRec f;
     auto name = in.Text();

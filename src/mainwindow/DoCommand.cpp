@@ -11,8 +11,10 @@
 #include "customise/frmCardDeck.h"
 #include "customise/frmOptions.h"
 #include "customise/frmPlayers.h"
+#include "library/frmAddtoFav.h"
 #include "library/frmAutoSave.h"
 #include "library/frmHotGames.h"
+#include "library/frmOrgFav.h"
 #include "library/frmPending.h"
 #include "library/mFileDialogs.h"
 #include "library/mPending.h"
@@ -150,6 +152,10 @@ void DoCommand(const QString& key) {
         mPending::MoveToPending();
     } else if (key == "OrgPend") {
         OpenPending(gMainWindow);
+    } else if (key == "AddFav") {
+        OpenAddtoFav(gMainWindow);
+    } else if (key == "OrgFav") {
+        OpenOrgFav(gMainWindow);
     } else if (key == "Rules") {
         ShowRulesOrHelp();
     } else if (key == "Contents") {

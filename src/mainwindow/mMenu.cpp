@@ -110,9 +110,8 @@ constexpr ItemDef kItems[] = {
 };
 
 // Commands whose windows this version does not have: shown, but never enabled.
-const QStringList kNotBuilt = {"Select",   "AddFav",      "OrgFav", "HighScore",  "LogStat",
-                               "GameStat", "SessionStat", "Sounds", "Background", "History",
-                               "MovesMan", "Editor",      "Wizard"};
+const QStringList kNotBuilt = {"Select",     "HighScore", "LogStat",  "GameStat", "SessionStat", "Sounds",
+                               "Background", "History",   "MovesMan", "Editor",   "Wizard"};
 
 QMap<QString, QAction*> g_items; // "mFile(1)" -> item
 
@@ -176,7 +175,7 @@ bool CommandEnabled(const QString& key) {
     if (key == QLatin1String("Restart") || key == QLatin1String("Save") || key == QLatin1String("Pause") ||
         key == QLatin1String("AddPend"))
         return Playing();
-    if (key == QLatin1String("Close")) return GameShown();
+    if (key == QLatin1String("Close") || key == QLatin1String("AddFav")) return GameShown();
     if (key == QLatin1String("Undo") || key == QLatin1String("UndoAll") || key == QLatin1String("Back"))
         return GameShown() && NoReplay() && gEngine->UndoPossible();
     if (key == QLatin1String("Redo") || key == QLatin1String("RedoAll") || key == QLatin1String("Forward"))

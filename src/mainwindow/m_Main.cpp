@@ -13,6 +13,7 @@
 #include "customise/frmOptions.h"
 #include "customise/frmPlayers.h"
 #include "editor/RulesAndHelp.h"
+#include "library/mFavorites.h"
 #include "library/mPending.h"
 #include "library/mRecent.h"
 #include "mainwindow/GuiMessages.h"
@@ -47,6 +48,8 @@ void InitApplication() {
     mRecent::FillRecentMenus();
     mPending::SetMenu(gMainWindow->Menu1());
     mPending::RefreshPendMenu();
+    mFavorites::SetMenu(gMainWindow->Menu1());
+    mFavorites::RefreshFavMenu();
     mToolbar::BuildToolbar(
         gMainWindow->Toolbar1(), [](const QString& key) { DoCommand(key); },
         [](const QString& key) { return mMenu::MenuIcon(key); });

@@ -42,11 +42,13 @@ protected:
 
 TEST_F(LibraryCommandsTest, TheLibraryCommandsAreOnAndMoveToPendingNeedsAGameInPlay) {
     m_Main::InitApplication();
-    for (const char* key : {"AutoSave", "Hot", "OrgPend"})
+    for (const char* key : {"AutoSave", "Hot", "OrgPend", "OrgFav"})
         EXPECT_TRUE(Enabled(key)) << key;
     EXPECT_FALSE(Enabled("AddPend"));
+    EXPECT_FALSE(Enabled("AddFav"));
     ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(31))));
     EXPECT_TRUE(Enabled("AddPend"));
+    EXPECT_TRUE(Enabled("AddFav"));
     m_Main::DoCommand("AddPend");
     EXPECT_EQ(gGamePlay->Game_Status, gsNone);
     EXPECT_TRUE(QFile::exists(gData->PendingFolder() + "/Spider-31.lw0"));
@@ -74,6 +76,16 @@ TEST_F(LibraryCommandsTest, StartUpFillsThePendingMenuAndItsItemPlaysAndComesBac
     ASSERT_NE(menu->ItemID(path), 0);
     EXPECT_TRUE(menu->Action(path)->isEnabled()) << "listed again once written back";
     EXPECT_TRUE(QDir(gData->AutoSaveFolder()).isEmpty()) << "a pending game is not auto-saved";
+}
+
+TEST_F(LibraryCommandsTest, StartUpFillsTheFavoritesMenuAndItsItemDeals) {
+    const QString fav = WriteFile(gData->FavFolder() + "/Best", "\"Spider\",909,\"Ann\",#2020-01-02#\r\n");
+    m_Main::InitApplication();
+    qMenu* menu = window->Menu1();
+    ASSERT_NE(menu->ItemID(fav), 0);
+    EXPECT_TRUE(menu->Action("mFav(3)")->isVisible());
+    window->Menu1_ItemClick(menu->ItemCode(fav), fav, menu->ItemData(fav));
+    EXPECT_EQ(gGamePlay->GameNo, QVariant(qlonglong(909)));
 }
 
 TEST_F(LibraryCommandsTest, ClosingAGameKeepsItInTheAutoSaveFolder) {
