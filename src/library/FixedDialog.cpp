@@ -3,6 +3,7 @@
 #include "platform/AppIcon.h"
 
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 
 FixedDialog::FixedDialog(QWidget* parent) : QDialog(parent) {
@@ -17,4 +18,11 @@ void FixedDialog::showEvent(QShowEvent* event) {
     m_centred = true;
     if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+QPushButton* FixedDialog::MakeButton(const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
 }

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QPushButton;
+
 // A dialog of fixed size without minimise and maximise boxes, centred on its screen the
 // first time it is shown.
 class FixedDialog : public QDialog {
@@ -11,6 +13,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A button that Enter does not press unless it is made the default.
+    QPushButton* MakeButton(const char* name, const QString& caption);
 
 private:
     bool m_centred = false;

@@ -62,15 +62,9 @@ frmAddtoFav::frmAddtoFav(QWidget* parent) : FixedDialog(parent) {
     tvFav->setObjectName(QStringLiteral("tvFav"));
     tvFav->setHeaderHidden(true);
     tvFav->setMinimumSize(340, 240);
-    auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    cmdCreate = button("cmdCreate", QStringLiteral("New Folder"));
-    cmdCancel = button("cmdCancel", QStringLiteral("Cancel"));
-    cmdOK = button("cmdOK", QStringLiteral("OK"));
+    cmdCreate = MakeButton("cmdCreate", QStringLiteral("New Folder"));
+    cmdCancel = MakeButton("cmdCancel", QStringLiteral("Cancel"));
+    cmdOK = MakeButton("cmdOK", QStringLiteral("OK"));
     cmdOK->setDefault(true);
 
     auto* buttons = new QHBoxLayout;

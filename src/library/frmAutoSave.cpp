@@ -117,13 +117,6 @@ QTreeWidget* MakeList(QWidget* parent, const char* name, const QStringList& colu
     list->setColumnWidth(3, 60);
     return list;
 }
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
 } // namespace
 
 frmAutoSave::frmAutoSave(QWidget* parent) : FixedDialog(parent) {
@@ -138,11 +131,11 @@ frmAutoSave::frmAutoSave(QWidget* parent) : FixedDialog(parent) {
     SSTab1->addTab(lvFin, QStringLiteral("Finished Games"));
     SSTab1->setMinimumSize(620, 320);
 
-    cmdEmpInc = MakeButton(this, "cmdEmpInc", QStringLiteral("Empty Incomplete Games"));
-    cmdEmpFin = MakeButton(this, "cmdEmpFin", QStringLiteral("Empty Finished Games"));
-    cmdDelete = MakeButton(this, "cmdDelete", QStringLiteral("Delete"));
-    cmdPlay = MakeButton(this, "cmdPlay", QStringLiteral("Play"));
-    cmdClose = MakeButton(this, "cmdClose", QStringLiteral("Close"));
+    cmdEmpInc = MakeButton("cmdEmpInc", QStringLiteral("Empty Incomplete Games"));
+    cmdEmpFin = MakeButton("cmdEmpFin", QStringLiteral("Empty Finished Games"));
+    cmdDelete = MakeButton("cmdDelete", QStringLiteral("Delete"));
+    cmdPlay = MakeButton("cmdPlay", QStringLiteral("Play"));
+    cmdClose = MakeButton("cmdClose", QStringLiteral("Close"));
     cmdClose->setDefault(true);
 
     auto* buttons = new QHBoxLayout;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "library/FixedDialog.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -65,7 +66,7 @@ private:
 
 // "Select a Game Number": pick a game and a player, type a number. Select (Enter) closes it
 // with a result once the number is accepted; Cancel (Esc) closes it without one.
-class frmChoose : public QDialog {
+class frmChoose : public FixedDialog {
     Q_OBJECT
 public:
     explicit frmChoose(QWidget* parent = nullptr);
@@ -74,9 +75,6 @@ public:
     static std::optional<ChosenGame> Choose(QWidget* parent = nullptr);
 
     std::optional<ChosenGame> Result() const { return m_result; }
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void Select();
@@ -90,5 +88,4 @@ private:
     QLineEdit* Text1 = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdSelect = nullptr;
-    bool m_centred = false;
 };

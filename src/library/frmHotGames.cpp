@@ -74,14 +74,9 @@ frmHotGames::frmHotGames(QWidget* parent) : FixedDialog(parent) {
     auto* heading = new QLabel(QStringLiteral("Hot Games List"), this);
     heading->setBuddy(lvRight);
 
-    cmdAdd = new QPushButton(QStringLiteral(">>"), this);
-    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
-    cmdRemove = new QPushButton(QStringLiteral("<<"), this);
-    cmdRemove->setObjectName(QStringLiteral("cmdRemove"));
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    for (QPushButton* b : {cmdAdd, cmdRemove, cmdClose})
-        b->setAutoDefault(false);
+    cmdAdd = MakeButton("cmdAdd", QStringLiteral(">>"));
+    cmdRemove = MakeButton("cmdRemove", QStringLiteral("<<"));
+    cmdClose = MakeButton("cmdClose", QStringLiteral("Close"));
     cmdClose->setDefault(true);
 
     auto* middle = new QVBoxLayout;

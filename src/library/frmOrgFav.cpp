@@ -210,31 +210,25 @@ frmOrgFav::frmOrgFav(QWidget* parent) : FixedDialog(parent) {
         m_folderLabels[i]->setObjectName(QLatin1String(folderNames[i]));
     }
 
-    auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        return b;
-    };
     auto* moveBox = new QGroupBox(QStringLiteral("Move to Folder"), this);
     icFav = new QComboBox(moveBox);
     icFav->setObjectName(QStringLiteral("icFav"));
-    cmdMove = button("cmdMove", QStringLiteral("Move "));
+    cmdMove = MakeButton("cmdMove", QStringLiteral("Move "));
     auto* moveLayout = new QHBoxLayout(moveBox);
     moveLayout->addWidget(icFav, 1);
     moveLayout->addWidget(cmdMove);
 
-    auto* optionBox = new QGroupBox(QStringLiteral("Folder && Game Options").replace("&&", "&"), this);
-    cmdPlay = button("cmdPlay", QStringLiteral("Play Now"));
-    cmdCreate = button("cmdCreate", QStringLiteral("Create Folder"));
-    cmdRename = button("cmdRename", QStringLiteral("Rename"));
-    cmdDelete = button("cmdDelete", QStringLiteral("Delete"));
+    auto* optionBox = new QGroupBox(QStringLiteral("Folder && Game Options"), this);
+    cmdPlay = MakeButton("cmdPlay", QStringLiteral("Play Now"));
+    cmdCreate = MakeButton("cmdCreate", QStringLiteral("Create Folder"));
+    cmdRename = MakeButton("cmdRename", QStringLiteral("Rename"));
+    cmdDelete = MakeButton("cmdDelete", QStringLiteral("Delete"));
     auto* optionLayout = new QGridLayout(optionBox);
     optionLayout->addWidget(cmdPlay, 0, 0);
     optionLayout->addWidget(cmdCreate, 0, 1);
     optionLayout->addWidget(cmdRename, 1, 0);
     optionLayout->addWidget(cmdDelete, 1, 1);
-    cmdClose = button("cmdClose", QStringLiteral("Close"));
+    cmdClose = MakeButton("cmdClose", QStringLiteral("Close"));
     cmdClose->setDefault(true);
 
     auto* right = new QVBoxLayout;

@@ -76,15 +76,9 @@ frmPending::frmPending(QWidget* parent) : FixedDialog(parent) {
         lvPend->setColumnWidth(c, 70);
     lvPend->setMinimumSize(480, 260);
 
-    auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    cmdDelete = button("cmdDelete", QStringLiteral("Delete "));
-    cmdPlay = button("cmdPlay", QStringLiteral("Play Now"));
-    cmdClose = button("cmdClose", QStringLiteral("Close"));
+    cmdDelete = MakeButton("cmdDelete", QStringLiteral("Delete "));
+    cmdPlay = MakeButton("cmdPlay", QStringLiteral("Play Now"));
+    cmdClose = MakeButton("cmdClose", QStringLiteral("Close"));
     cmdClose->setDefault(true);
 
     auto* buttons = new QHBoxLayout;

@@ -1,4 +1,5 @@
 #include "TestEnv.h"
+#include "TestMenus.h"
 
 #include "core/DateText.h"
 #include "core/HeadlessBoard.h"
@@ -46,11 +47,7 @@ protected:
         CoreTest::SetUp();
         mCustomize::InitPlayers();
         gPlay->SetBoard(&board);
-        window = std::make_unique<QMainWindow>();
-        mMenu::SetupMenus(window.get());
-        menu = std::make_unique<qMenu>();
-        menu->SetImageList(mMenu::MenuImageList());
-        menu->AttachForm(window.get());
+        BuildTestMenus(window, menu);
         mFavorites::SetMenu(menu.get());
         UserPrompts::SetHandler([this](const QString& prompt, const QString& title, const QString& proposal) {
             prompts << title + "|" + prompt + "|" + proposal;
@@ -392,6 +389,10 @@ TEST_F(FavoritesTest, OrganizeEnablesByKindAndRebuildsTheMenuOnClose) {
             s += dlg.findChild<QPushButton*>(b)->isEnabled() ? "1" : "0";
         return s + (dlg.findChild<QComboBox*>("icFav")->isEnabled() ? "1" : "0");
     };
+    QStringList titles;
+    for (const QGroupBox* g : dlg.findChildren<QGroupBox*>())
+        titles << g->title();
+    EXPECT_TRUE(titles.contains("Folder && Game Options")) << "shown with one ampersand, not as a mnemonic";
     EXPECT_EQ(enabled(), "00000") << "the root at opening";
     EXPECT_TRUE(dlg.findChild<QGroupBox*>("frameFolder")->isVisible());
     EXPECT_FALSE(dlg.findChild<QGroupBox*>("frameGame")->isVisible());

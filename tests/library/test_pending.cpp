@@ -1,4 +1,5 @@
 #include "TestEnv.h"
+#include "TestMenus.h"
 
 #include "core/GameHeader.h"
 #include "core/HeadlessBoard.h"
@@ -39,11 +40,7 @@ protected:
         CoreTest::SetUp();
         mCustomize::InitPlayers();
         gPlay->SetBoard(&board);
-        window = std::make_unique<QMainWindow>();
-        mMenu::SetupMenus(window.get());
-        menu = std::make_unique<qMenu>();
-        menu->SetImageList(mMenu::MenuImageList());
-        menu->AttachForm(window.get());
+        BuildTestMenus(window, menu);
         mPending::SetMenu(menu.get());
         SessionHooks& h = gGamePlay->Hooks;
         h.SavePending = [](const QString& path) { return mPending::SavePending(path); };

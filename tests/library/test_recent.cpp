@@ -1,4 +1,5 @@
 #include "TestEnv.h"
+#include "TestMenus.h"
 
 #include "core/HeadlessBoard.h"
 #include "core/RecentLists.h"
@@ -186,11 +187,7 @@ class RecentMenuTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        window = std::make_unique<QMainWindow>();
-        mMenu::SetupMenus(window.get());
-        menu = std::make_unique<qMenu>();
-        menu->SetImageList(mMenu::MenuImageList());
-        menu->AttachForm(window.get());
+        BuildTestMenus(window, menu);
         mRecent::SetMenu(menu.get());
         mRecent::FillRecentMenus();
     }
