@@ -1,5 +1,4 @@
-#include "TestEnv.h"
-#include "TestMenus.h"
+#include "LibraryTest.h"
 
 #include "core/DateText.h"
 #include "core/HeadlessBoard.h"
@@ -41,13 +40,10 @@ QByteArray ReadAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class FavoritesTest : public CoreTest {
+class FavoritesTest : public LibraryTest {
 protected:
     void SetUp() override {
-        CoreTest::SetUp();
-        mCustomize::InitPlayers();
-        gPlay->SetBoard(&board);
-        BuildTestMenus(window, menu);
+        LibraryTest::SetUp();
         mFavorites::SetMenu(menu.get());
         UserPrompts::SetHandler([this](const QString& prompt, const QString& title, const QString& proposal) {
             prompts << title + "|" + prompt + "|" + proposal;
@@ -62,10 +58,7 @@ protected:
         Clock::SetNow(std::nullopt);
         UserPrompts::SetHandler({});
         mFavorites::SetMenu(nullptr);
-        menu.reset();
-        window.reset();
-        gPlay->SetBoard(nullptr);
-        CoreTest::TearDown();
+        LibraryTest::TearDown();
     }
     void Deal(const QVariant& no, const QString& game = "Spider") {
         ASSERT_TRUE(gGamePlay->PlayNumber(game, no));
@@ -88,9 +81,6 @@ protected:
     }
     bool SeparatorShown() const { return menu->Action("mFav(3)")->isVisible(); }
 
-    HeadlessBoard board;
-    std::unique_ptr<QMainWindow> window;
-    std::unique_ptr<qMenu> menu;
     QStringList prompts, answers;
     QString top;
 };

@@ -1,5 +1,4 @@
-#include "TestEnv.h"
-#include "TestMenus.h"
+#include "LibraryTest.h"
 
 #include "core/GameHeader.h"
 #include "core/HeadlessBoard.h"
@@ -34,13 +33,10 @@
 
 namespace {
 
-class PendingTest : public CoreTest {
+class PendingTest : public LibraryTest {
 protected:
     void SetUp() override {
-        CoreTest::SetUp();
-        mCustomize::InitPlayers();
-        gPlay->SetBoard(&board);
-        BuildTestMenus(window, menu);
+        LibraryTest::SetUp();
         mPending::SetMenu(menu.get());
         SessionHooks& h = gGamePlay->Hooks;
         h.SavePending = [](const QString& path) { return mPending::SavePending(path); };
@@ -51,10 +47,7 @@ protected:
     }
     void TearDown() override {
         mPending::SetMenu(nullptr);
-        menu.reset();
-        window.reset();
-        gPlay->SetBoard(nullptr);
-        CoreTest::TearDown();
+        LibraryTest::TearDown();
     }
     // Deals the game and files it on the list.
     QString Filed(qlonglong no, int moves = 0) {
@@ -84,9 +77,6 @@ protected:
     }
     bool SeparatorShown() const { return menu->Action("mPend(3)")->isVisible(); }
 
-    HeadlessBoard board;
-    std::unique_ptr<QMainWindow> window;
-    std::unique_ptr<qMenu> menu;
     QStringList calls;
     QString folder;
 };
