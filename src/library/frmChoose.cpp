@@ -12,12 +12,14 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace mChoose {
@@ -106,9 +108,18 @@ void ChooseLogic::ShowRangeError() const {
 
 // ---- frmChoose ----
 
-frmChoose::frmChoose(QWidget* parent) : FixedDialog(parent) {
+namespace {
+
+constexpr Qt::WindowFlags kFixedDialog = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                         Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+
+} // namespace
+
+frmChoose::frmChoose(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmChoose"));
     setWindowTitle(QStringLiteral("Select a Game Number"));
+    setWindowFlags(kFixedDialog);
+    setWindowIcon(AppIcon());
 
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::StyledPanel);
@@ -185,4 +196,12 @@ void frmChoose::Select() {
         return;
     }
     accept();
+}
+
+void frmChoose::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_centred) return;
+    m_centred = true;
+    if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }

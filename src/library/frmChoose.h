@@ -1,7 +1,6 @@
 #pragma once
 
-#include "library/FixedDialog.h"
-
+#include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -66,7 +65,7 @@ private:
 
 // "Select a Game Number": pick a game and a player, type a number. Select (Enter) closes it
 // with a result once the number is accepted; Cancel (Esc) closes it without one.
-class frmChoose : public FixedDialog {
+class frmChoose : public QDialog {
     Q_OBJECT
 public:
     explicit frmChoose(QWidget* parent = nullptr);
@@ -75,6 +74,9 @@ public:
     static std::optional<ChosenGame> Choose(QWidget* parent = nullptr);
 
     std::optional<ChosenGame> Result() const { return m_result; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Select();
@@ -88,4 +90,5 @@ private:
     QLineEdit* Text1 = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdSelect = nullptr;
+    bool m_centred = false;
 };
