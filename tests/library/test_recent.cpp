@@ -1,5 +1,4 @@
 #include "TestEnv.h"
-#include "TestMenus.h"
 
 #include "core/HeadlessBoard.h"
 #include "core/RecentLists.h"
@@ -187,7 +186,11 @@ class RecentMenuTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        BuildTestMenus(window, menu);
+        window = std::make_unique<QMainWindow>();
+        mMenu::SetupMenus(window.get());
+        menu = std::make_unique<qMenu>();
+        menu->SetImageList(mMenu::MenuImageList());
+        menu->AttachForm(window.get());
         mRecent::SetMenu(menu.get());
         mRecent::FillRecentMenus();
     }
