@@ -1,18 +1,19 @@
 #pragma once
 
-#include "TestEnv.h"
+#include "../customise/CustomiseTest.h"
 #include "TestMenus.h"
 
 #include "core/HeadlessBoard.h"
 #include "core/SharedObjects.h"
 #include "core/cPlay.h"
 #include "core/mPlayers.h"
+#include "core/mRegistry.h"
 
 // A game can be dealt on a headless board, and the main window's menus stand ready.
-class LibraryTest : public CoreTest {
+class LibraryTest : public CustomiseTest {
 protected:
     void SetUp() override {
-        CoreTest::SetUp();
+        CustomiseTest::SetUp();
         mCustomize::InitPlayers();
         gPlay->SetBoard(&board);
         BuildTestMenus(window, menu);
@@ -21,7 +22,14 @@ protected:
         menu.reset();
         window.reset();
         gPlay->SetBoard(nullptr);
-        CoreTest::TearDown();
+        CustomiseTest::TearDown();
+    }
+
+    // Gives the sound event a file of its own, so the test can tell it sounded.
+    QString SoundFor(const char* tag) {
+        const QString wav = UserWav(QString::fromLatin1(tag) + ".wav");
+        EXPECT_TRUE(mRegistry::SaveRegString("Sounds", tag, wav));
+        return wav;
     }
 
     HeadlessBoard board;

@@ -335,8 +335,11 @@ TEST_F(FavoritesTest, WhatCannotBeDeletedIsKeptAndNamed) {
 TEST_F(FavoritesTest, AddToFavoritesWithMouseAndKeys) {
     Deal(QVariant(qlonglong(77)));
     ASSERT_TRUE(QDir().mkpath(top + "/Zed"));
+    const QString sound = SoundFor("AddFav");
+    player.Take(); // the deal's own sound
     {
         frmAddtoFav dlg;
+        EXPECT_EQ(player.Take(), sound);
         dlg.show();
         QApplication::setActiveWindow(&dlg);
         auto* name = dlg.findChild<QLineEdit*>("txFav");
@@ -370,7 +373,9 @@ TEST_F(FavoritesTest, OrganizeEnablesByKindAndRebuildsTheMenuOnClose) {
     Fav("Box/Inside");
     Fav("Top");
     mFavorites::RefreshFavMenu();
+    const QString sound = SoundFor("OrgFav");
     frmOrgFav dlg;
+    EXPECT_EQ(player.Take(), sound);
     dlg.show();
     auto* tree = dlg.findChild<QTreeWidget*>("tvFav");
     auto enabled = [&] {

@@ -82,9 +82,14 @@ protected:
 };
 
 TEST_F(PendingTest, EachMoveOfOneDealTakesTheNextName) {
+    const QString sound = SoundFor("AddPend");
     mPending::RefreshPendMenu();
     EXPECT_FALSE(SeparatorShown()) << "no pending game, no separator";
-    EXPECT_EQ(Filed(42), folder + "/Spider-42.lw0");
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(42))));
+    player.Take(); // the deal's own sound
+    ASSERT_TRUE(mPending::MoveToPending());
+    EXPECT_EQ(player.Take(), sound);
+    EXPECT_TRUE(QFile::exists(folder + "/Spider-42.lw0"));
     EXPECT_EQ(gGamePlay->Game_Status, gsNone) << "the table is cleared";
     EXPECT_EQ(Filed(42), folder + "/Spider-42-1.lw0");
     EXPECT_EQ(Filed(42), folder + "/Spider-42-2.lw0");
@@ -214,10 +219,13 @@ TEST_F(PendingTest, TheManagerListsPlaysAndDeletesWithMouseAndKeys) {
     const QString first = Filed(11, 3);
     const QString second = Filed(12);
     mPending::RefreshPendMenu();
+    const QString sound = SoundFor("OrgPend");
+    player.Take();
     frmPending dlg;
     dlg.show();
     QApplication::setActiveWindow(&dlg);
     EXPECT_EQ(dlg.windowTitle(), "Pending List Manager");
+    EXPECT_EQ(player.Take(), sound);
     auto* list = dlg.findChild<QTreeWidget*>("lvPend");
     auto* del = dlg.findChild<QPushButton*>("cmdDelete");
     auto* play = dlg.findChild<QPushButton*>("cmdPlay");
