@@ -402,12 +402,36 @@ TEST_F(FavoritesTest, OrganizeEnablesByKindAndRebuildsTheMenuOnClose) {
     EXPECT_EQ(dlg.findChild<QLabel*>("lbGameName")->text(), "Game Name : Spider");
     EXPECT_EQ(dlg.findChild<QLabel*>("lbPlayer")->text(), "Added By : Ann");
 
-    // A favorite deleted behind the dialog's back shows in the menu until the dialog closes.
+    // The keyboard walks the tree; the timer sets the buttons whatever touched them.
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Up);
+    EXPECT_EQ(tree->currentItem(), box);
+    EXPECT_EQ(enabled(), "00110");
+    QTest::keyClick(tree, Qt::Key_Right); // opens the folder
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(tree->currentItem(), box->child(0)) << "the favorite in the folder";
+    EXPECT_EQ(enabled(), "11111");
+    dlg.findChild<QPushButton*>("cmdDelete")->setEnabled(false);
+    QTest::qWait(400);
+    EXPECT_EQ(enabled(), "11111") << "tmrFav";
+
+    // Create Folder: a refused name changes nothing, an accepted one is in the tree at once.
+    answers = {"..", "Fresh"};
+    QTest::mouseClick(dlg.findChild<QPushButton*>("cmdCreate"), Qt::LeftButton);
+    EXPECT_EQ(prompts.value(0), "Create a Folder|Please enter a name for the new folder|New Folder");
+    EXPECT_EQ(QDir(this->top).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Box"});
+    EXPECT_EQ(messages->texts.size(), 1);
+    QTest::mouseClick(dlg.findChild<QPushButton*>("cmdCreate"), Qt::LeftButton);
+    EXPECT_TRUE(QFileInfo(this->top + "/Fresh").isDir());
+    EXPECT_EQ(tree->topLevelItem(0)->child(1)->text(0), "Fresh");
+    EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0)) << "rebuilt, the root chosen again";
+
+    // A favorite deleted behind the dialog's back stays in the menu until the dialog closes.
     ASSERT_TRUE(QFile::remove(this->top + "/Top"));
     EXPECT_TRUE(MenuItems().contains("Top"));
     QTest::keyClick(tree, Qt::Key_Escape);
     EXPECT_FALSE(dlg.isVisible());
-    EXPECT_EQ(MenuItems(), (QStringList{"Box", "  Inside"}));
+    EXPECT_EQ(MenuItems(), (QStringList{"Box", "  Inside", "Fresh"}));
 }
 
 TEST_F(FavoritesTest, PlayNowDealsTheFavoriteAndRebuildsTheMenu) {
