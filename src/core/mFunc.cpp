@@ -32,9 +32,12 @@ QVariant RandomGameNo() {
     return QVariant(static_cast<qlonglong>(GameNoFromDraw(n, r)));
 }
 
-QString FormatSeconds(qint32 t) {
-    qint64 s = t;
-    return QStringLiteral("%1:%2:%3")
+QString FormatSeconds(qint64 t) {
+    // Totals of hand-edited logs can be negative; the digits stay those of the magnitude.
+    const bool negative = t < 0;
+    const quint64 s = negative ? 0 - static_cast<quint64>(t) : static_cast<quint64>(t);
+    return QStringLiteral("%1%2:%3:%4")
+        .arg(negative ? QStringLiteral("-") : QString())
         .arg(s / 3600)
         .arg((s / 60) % 60, 2, 10, QLatin1Char('0'))
         .arg(s % 60, 2, 10, QLatin1Char('0'));

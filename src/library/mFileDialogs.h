@@ -12,6 +12,10 @@ struct FileDialog {
 };
 void SetFileDialog(FileDialog dialog);
 
+// A fresh save dialog whose chosen name is used exactly as returned: no ending is added and
+// no start folder set. "" on Cancel.
+QString AskSaveExact(const QString& title, const QString& proposedName, const QString& filter);
+
 // "Open Game": a saved game chosen in the dialog is played (or replayed when finished).
 void OpenGame();
 // "Save Game": the game in play is written where the player says; play goes on.

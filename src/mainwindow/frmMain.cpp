@@ -9,6 +9,7 @@
 #include "core/cGamePlay.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
+#include "core/cScore.h"
 #include "core/cSound.h"
 #include "core/mCustomize.h"
 #include "core/mGen.h"
@@ -91,6 +92,7 @@ frmMain::~frmMain() {
 void frmMain::ConnectSession() {
     SessionHooks& h = gGamePlay->Hooks;
     h.AddRecent = [](int list, const QString& v) { mRecent::AddRecent(list, v); };
+    ConnectScoreHooks(h);
     h.GameClock = [this](bool run) {
         if (run)
             tmrGame->start();
@@ -116,6 +118,7 @@ void frmMain::ConnectSession() {
     mGen::SetWinHandler([this] {
         tmrGame->stop();
         gSound->Win();
+        gScore->AddWonGame();
         // The table goes first, so nothing can keep a won game as one still to play.
         gGamePlay->ClearArea();
         UserMessages::MsgBox(QStringLiteral("Congratulations! You have won this game."),

@@ -51,7 +51,8 @@ bool Write(const QString& path, const QString& content, QString* error) {
         return false;
     }
     QByteArray bytes = content.toUtf8();
-    if (f.write(bytes) != bytes.size() || !f.commit()) {
+    // commit() does not report a failed flush of what is still buffered, so flush first.
+    if (f.write(bytes) != bytes.size() || !f.flush() || !f.commit()) {
         if (error) *error = f.errorString();
         f.cancelWriting();
         return false;

@@ -1,5 +1,7 @@
+#include "TableBuilder.h"
 #include "TestEnv.h"
 
+#include "core/DateText.h"
 #include "core/GameHeader.h"
 #include "core/SharedObjects.h"
 #include "core/cData.h"
@@ -7,14 +9,17 @@
 #include "core/cGamePlay.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
+#include "core/cScore.h"
 #include "core/mGen.h"
 #include "core/mOptions.h"
+#include "core/mPlayers.h"
 #include "mainwindow/QtBoard.h"
 #include "mainwindow/frmMain.h"
 #include "mainwindow/mMenu.h"
 #include "mainwindow/m_Main.h"
 
 #include <QAction>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 
@@ -203,4 +208,23 @@ TEST_F(MainWindowTest, PressesDuringTheReplayOfAFinishedGameDoNothing) {
     EXPECT_EQ(gEngine->GetTransID(), 0) << "no row dealt by a press";
     window->tmrForward_Timer();
     EXPECT_EQ(gEngine->GetTransID(), 10);
+}
+
+TEST_F(MainWindowTest, AWonGameIsRecordedBeforeTheTableIsCleared) {
+    Clock::SetNow(QDateTime(QDate(2005, 10, 1), QTime(11, 31, 55)));
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(77))));
+    // Laid out unseen, so the 208 placements do not paint one by one.
+    window->hide();
+    TableBuilder::GatherAll();
+    for (qint16 v = 0; v < 104; ++v)
+        TableBuilder::Put(v, ccGoal, qint16(v / 13), true);
+    window->show();
+    mGen::CheckWin();
+    Clock::SetNow(std::nullopt);
+    EXPECT_EQ(gGamePlay->Game_Status, gsNone);
+    ASSERT_EQ(gScore->SesTop(), 1);
+    EXPECT_EQ(gScore->GetSesGame(1).Status, 1);
+    QFile log(mCustomize::PlayerScoreFile(mCustomize::GetCurPlayer()));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll().toStdString(), "\"10/1/2005 11:31:55 AM\",\"Spider\",77,0,0,1040,1\r\n");
 }
