@@ -18,6 +18,7 @@
 #include "mainwindow/mMenu.h"
 #include "mainwindow/mToolbar.h"
 #include "mainwindow/m_Main.h"
+#include "stats/frmHighScore.h"
 
 #include <QTimer>
 #include <QToolBar>
@@ -144,6 +145,8 @@ void DoCommand(const QString& key) {
         gData->ShowContents();
     } else if (key == "About") {
         ShowModal<frmAbout>();
+    } else if (key == "HighScore") {
+        OpenHighScore(gMainWindow);
     }
     mMenu::UpdateMenus();
 }

@@ -110,7 +110,7 @@ constexpr ItemDef kItems[] = {
 };
 
 // Commands whose windows this version does not have: shown, but never enabled.
-const QStringList kNotBuilt = {"Select",  "AddFav",   "OrgFav",      "AddPend", "OrgPend",    "HighScore",
+const QStringList kNotBuilt = {"Select",  "AddFav",   "OrgFav",      "AddPend", "OrgPend",
                                "LogStat", "GameStat", "SessionStat", "Sounds",  "Background", "AutoSave",
                                "Hot",     "History",  "MovesMan",    "Editor",  "Wizard"};
 
