@@ -18,6 +18,7 @@
 #include "mainwindow/mMenu.h"
 #include "mainwindow/mToolbar.h"
 #include "mainwindow/m_Main.h"
+#include "stats/frmGameStat.h"
 #include "stats/frmHighScore.h"
 
 #include <QTimer>
@@ -147,6 +148,8 @@ void DoCommand(const QString& key) {
         ShowModal<frmAbout>();
     } else if (key == "HighScore") {
         OpenHighScore(gMainWindow);
+    } else if (key == "GameStat") {
+        OpenGameStat(gMainWindow);
     }
     mMenu::UpdateMenus();
 }

@@ -13,6 +13,8 @@ struct StatRow {
     int accent = -1;
     // Every cell drawn in the running game's colour.
     bool running = false;
+
+    bool operator==(const StatRow&) const = default;
 };
 
 namespace StatText {

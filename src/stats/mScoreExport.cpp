@@ -6,11 +6,13 @@
 
 namespace mScoreExport {
 
+QString AskFileName() {
+    return mFile::AskSaveExact(QStringLiteral("Export Statistics"), QStringLiteral("Scoreboard"),
+                               QStringLiteral("Text File (*.txt)"));
+}
+
 void ExportStat() {
-    gScore->ExportStat([] {
-        return mFile::AskSaveExact(QStringLiteral("Export Statistics"), QStringLiteral("Scoreboard"),
-                                   QStringLiteral("Text File (*.txt)"));
-    });
+    gScore->ExportStat(&AskFileName);
 }
 
 } // namespace mScoreExport
