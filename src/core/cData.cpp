@@ -1,5 +1,6 @@
 #include "core/cData.h"
 
+#include "core/DateText.h"
 #include "core/RegKeys.h"
 #include "core/SharedObjects.h"
 #include "core/TextForm.h"
@@ -67,6 +68,11 @@ QString cData::MakerFolder() const {
     QString base = mGen1::AppDataFolder();
     QDir().mkpath(base);
     return Level(base, QStringLiteral("Quenmoor Technologies"));
+}
+
+void cData::SetSesStart(const QDateTime& start) {
+    m_sesStart = start;
+    m_sesStartTime = DateText::ShortDateTime(start);
 }
 
 QString cData::AppDir() const {

@@ -20,6 +20,8 @@
 #include "mainwindow/m_Main.h"
 #include "stats/frmGameStat.h"
 #include "stats/frmHighScore.h"
+#include "stats/frmLogStat.h"
+#include "stats/frmSesStat.h"
 
 #include <QTimer>
 #include <QToolBar>
@@ -150,6 +152,10 @@ void DoCommand(const QString& key) {
         OpenHighScore(gMainWindow);
     } else if (key == "GameStat") {
         OpenGameStat(gMainWindow);
+    } else if (key == "SessionStat") {
+        OpenSesStat(gMainWindow);
+    } else if (key == "LogStat") {
+        OpenLogStat(gMainWindow);
     }
     mMenu::UpdateMenus();
 }

@@ -111,7 +111,7 @@ constexpr ItemDef kItems[] = {
 
 // Commands whose windows this version does not have: shown, but never enabled.
 const QStringList kNotBuilt = {"Select",  "AddFav",   "OrgFav",      "AddPend", "OrgPend",
-                               "LogStat", "SessionStat", "Sounds",  "Background", "AutoSave",
+                               "Sounds",  "Background", "AutoSave",
                                "Hot",     "History",  "MovesMan",    "Editor",  "Wizard"};
 
 QMap<QString, QAction*> g_items; // "mFile(1)" -> item

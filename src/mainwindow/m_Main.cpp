@@ -33,7 +33,7 @@ namespace m_Main {
 void InitApplication() {
     // Each step on its own: none of them reports a failure that would stop the next.
     mRegistry::SetRegBase();
-    gData->SetSesStartTime(DateText::ShortDateTime(Clock::Now()));
+    gData->SetSesStart(Clock::Now());
     mCustomize::InitPlayers();
     frmOptions::SetLoadSound([] { gSound->Options(); });
     frmPlayers::SetLoadSound([] { gSound->Players(); });
