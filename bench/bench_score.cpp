@@ -6,9 +6,15 @@
 #include "core/cScore.h"
 #include "core/mPlayers.h"
 #include "platform/TextFile.h"
+#include "stats/frmGameStat.h"
+#include "stats/frmHighScore.h"
+#include "stats/frmLogStat.h"
+#include "stats/frmSesStat.h"
 
 #include "BenchMain.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -112,6 +118,83 @@ static void BM_ExportStat(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportStat)->Unit(benchmark::kMillisecond);
 
+// ---- the statistics dialogs on the same log, widgets offscreen ----
+
+static void BM_OpenHighScore(benchmark::State& state) {
+    MakeLogs();
+    for (auto _ : state) {
+        frmHighScore dlg;
+        dlg.show();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OpenHighScore)->Unit(benchmark::kMillisecond);
+
+static void BM_OpenGameStat(benchmark::State& state) {
+    MakeLogs();
+    for (auto _ : state) {
+        frmGameStat dlg;
+        dlg.show();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OpenGameStat)->Unit(benchmark::kMillisecond);
+
+static void BM_GameStatSpanChange(benchmark::State& state) {
+    MakeLogs();
+    frmGameStat dlg;
+    dlg.show();
+    int span = 0;
+    for (auto _ : state) {
+        span = span == 2 ? 4 : 2; // 30 days and 10 months by turns
+        dlg.imcDate->setCurrentIndex(span);
+        Q_EMIT dlg.imcDate->activated(span);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_GameStatSpanChange)->Unit(benchmark::kMillisecond);
+
+static void BM_OpenLogStat(benchmark::State& state) {
+    MakeLogs();
+    for (auto _ : state) {
+        frmLogStat dlg;
+        dlg.show();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OpenLogStat)->Unit(benchmark::kMillisecond);
+
+static void BM_LogStatFilterChange(benchmark::State& state) {
+    MakeLogs();
+    frmLogStat dlg;
+    dlg.show();
+    bool all = false;
+    for (auto _ : state) {
+        // "Show All" and one game by turns.
+        all = !all;
+        QComboBox* combo = all ? dlg.imcDate : dlg.imcGames;
+        const int index = all ? 6 : 4;
+        combo->setCurrentIndex(index);
+        Q_EMIT combo->activated(index);
+        QCoreApplication::processEvents();
+        if (all) {
+            dlg.imcGames->setCurrentIndex(0);
+            Q_EMIT dlg.imcGames->activated(0);
+        }
+    }
+    state.counters["shown"] = double(dlg.Logic().Shown().size());
+}
+BENCHMARK(BM_LogStatFilterChange)->Unit(benchmark::kMillisecond);
+
+static void BM_OpenSesStat(benchmark::State& state) {
+    for (auto _ : state) {
+        frmSesStat dlg;
+        dlg.show();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OpenSesStat)->Unit(benchmark::kMillisecond);
+
 int main(int argc, char** argv) {
-    return RunBenchmarks(argc, argv);
+    return RunBenchmarks<QApplication>(argc, argv);
 }

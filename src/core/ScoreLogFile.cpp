@@ -200,7 +200,9 @@ std::optional<ScoreRec> ParseLine(QStringView line, const QString& player) {
     if (!time || !moves || !score || !status) return std::nullopt;
     ScoreRec r;
     r.Date = f[0].text.toString();
-    if (!ParseDate(r.Date, &r.Day, &r.At)) {
+    if (ParseDate(r.Date, &r.Day, &r.At)) {
+        r.MonthKey = MonthKeyOf(r.Day);
+    } else {
         r.Day = QDate();
         r.At = QTime();
     }

@@ -9,19 +9,6 @@ QString WonLostText(qint16 status) {
     return status == 1 ? QStringLiteral("Won") : QStringLiteral("Lost");
 }
 
-bool SamePeriod(const QDate& a, const QDate& b, Period period) {
-    if (!a.isValid() || !b.isValid()) return false;
-    switch (period) {
-    case Period::Day:
-        return a == b;
-    case Period::Month:
-        return a.year() * 12 + a.month() == b.year() * 12 + b.month();
-    case Period::Year:
-        return a.year() == b.year();
-    }
-    return false;
-}
-
 std::array<qint32, ScoreRecords::kTopSize> ScoreRecords::EmptyTop() {
     std::array<qint32, kTopSize> top;
     top.fill(-1);
@@ -114,8 +101,28 @@ StatRec ScoreRecords::PlayerWiseStat(const QString& player) const {
     return Totals(m_list, [&](const ScoreRec& r) { return r.Player == player; });
 }
 
+void ScoreRecords::Append(ScoreRec rec) {
+    rec.MonthKey = rec.Day.isValid() ? MonthKeyOf(rec.Day) : 0;
+    m_list.append(std::move(rec));
+}
+
 DateStatRec ScoreRecords::DateWiseStat(const QDate& date, Period period) const {
-    StatRec s = Totals(m_list, [&](const ScoreRec& r) { return SamePeriod(r.Day, date, period); });
+    // A record whose date does not read belongs to no period.
+    const qint32 month = MonthKeyOf(date);
+    const int year = date.year();
+    auto inPeriod = [&](const ScoreRec& r) {
+        if (!r.Day.isValid() || !date.isValid()) return false;
+        switch (period) {
+        case Period::Day:
+            return r.Day == date;
+        case Period::Month:
+            return r.MonthKey == month;
+        case Period::Year:
+            return (r.MonthKey - 1 - (r.MonthKey <= 0 ? 11 : 0)) / 12 == year;
+        }
+        return false;
+    };
+    StatRec s = Totals(m_list, inPeriod);
     static const char* const kLabels[] = {"MMM dd", "MMM yy", "yyyy"};
     DateStatRec d;
     d.Played = s.Played;

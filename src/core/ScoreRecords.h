@@ -15,6 +15,8 @@ struct ScoreRec {
     QString Date;
     QDate Day;
     QTime At;
+    // year × 12 + month of Day, kept so period totals over many records compare integers.
+    qint32 MonthKey = 0;
     QString GName;
     QVariant GameNo;
     qint32 Time = 0;
@@ -66,8 +68,10 @@ template <class Range, class Keep> StatRec Totals(const Range& records, Keep kee
     return s;
 }
 
-// True when both dates lie in the same calendar day, month or year. An invalid date lies in none.
-bool SamePeriod(const QDate& a, const QDate& b, Period period);
+// year × 12 + month.
+inline qint32 MonthKeyOf(const QDate& d) {
+    return d.year() * 12 + d.month();
+}
 
 // A list of loaded score records and the queries over it: the top list and the totals. The
 // statistics dialogs share the one in gScore; the score board report loads one of its own.
@@ -107,7 +111,7 @@ public:
     QStringList UnreadFiles() const { return m_unreadFiles; }
 
     // For tests and the benchmark: a record as if loaded.
-    void Append(const ScoreRec& rec) { m_list.append(rec); }
+    void Append(ScoreRec rec);
 
 private:
     // Puts the record at the first entry `before` accepts, moving the later entries down.

@@ -4,6 +4,7 @@
 #include "platform/MenuIcons.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPushButton>
@@ -58,6 +59,17 @@ QTreeWidget* MakeList(QWidget* parent, const char* objectName, const QStringList
     list->header()->setSectionsMovable(false);
     list->setMinimumHeight(220);
     return list;
+}
+
+QComboBox* MakeCombo(QWidget* parent, const char* objectName, const QStringList& items, const QIcon& icon,
+                     int selected, int minimumLength) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QLatin1String(objectName));
+    for (const QString& item : items)
+        combo->addItem(icon, item);
+    combo->setCurrentIndex(selected);
+    combo->setMinimumContentsLength(minimumLength);
+    return combo;
 }
 
 void ShowRows(QTreeWidget* list, const QVector<StatRow>& rows, const QIcon& icon) {

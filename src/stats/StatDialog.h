@@ -6,6 +6,7 @@
 #include <QIcon>
 
 class QBoxLayout;
+class QComboBox;
 class QPushButton;
 class QTreeWidget;
 
@@ -20,6 +21,9 @@ QPushButton* AddCloseRow(QDialog* dialog, QBoxLayout* layout, const QList<QPushB
 void Centre(QDialog* dialog);
 
 QTreeWidget* MakeList(QWidget* parent, const char* objectName, const QStringList& headers);
+// An image combo of the items, each with the icon, the given item selected.
+QComboBox* MakeCombo(QWidget* parent, const char* objectName, const QStringList& items, const QIcon& icon,
+                     int selected, int minimumLength = 20);
 // Replaces the list's rows; each row's first cell gets the icon.
 void ShowRows(QTreeWidget* list, const QVector<StatRow>& rows, const QIcon& icon);
 

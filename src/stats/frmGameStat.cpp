@@ -15,17 +15,6 @@
 #include <QTreeWidget>
 
 namespace {
-QComboBox* MakeCombo(QWidget* parent, const char* name, const QStringList& items, const QIcon& icon,
-                     int selected) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QLatin1String(name));
-    for (const QString& item : items)
-        combo->addItem(icon, item);
-    combo->setCurrentIndex(selected);
-    combo->setMinimumContentsLength(20);
-    return combo;
-}
-
 ChartView* MakeChart(QWidget* parent, const char* name, ChartView::Kind kind) {
     auto* chart = new ChartView(kind, parent);
     chart->setObjectName(QLatin1String(name));
@@ -66,11 +55,11 @@ frmGameStat::frmGameStat(QWidget* parent) : QDialog(parent) {
     QStringList spans;
     for (const auto& span : GameStatLogic::Spans())
         spans.append(QLatin1String(span.text));
-    imcGames =
-        MakeCombo(SSTab1, "imcGames", m_logic.GameItems(), StatDialog::GameIcon(), m_logic.GameIndex());
-    imcDate = MakeCombo(SSTab1, "imcDate", spans, StatDialog::GameIcon(), m_logic.SpanIndex());
-    imcPlayer = MakeCombo(SSTab1, "imcPlayer", m_logic.PlayerItems(), mCustomize::PlayerIcon(),
-                          m_logic.PlayerIndex());
+    imcGames = StatDialog::MakeCombo(SSTab1, "imcGames", m_logic.GameItems(), StatDialog::GameIcon(),
+                                     m_logic.GameIndex());
+    imcDate = StatDialog::MakeCombo(SSTab1, "imcDate", spans, StatDialog::GameIcon(), m_logic.SpanIndex());
+    imcPlayer = StatDialog::MakeCombo(SSTab1, "imcPlayer", m_logic.PlayerItems(), mCustomize::PlayerIcon(),
+                                      m_logic.PlayerIndex());
     chGen = MakeChart(SSTab1, "chGen", Kind::Pie);
     chGen1 = MakeChart(SSTab1, "chGen1", Kind::Bars);
     chGames = MakeChart(SSTab1, "chGames", Kind::Pie);

@@ -12,17 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QComboBox* MakeCombo(QWidget* parent, const char* name, const QStringList& items, const QIcon& icon,
-                     int selected) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QLatin1String(name));
-    for (const QString& item : items)
-        combo->addItem(icon, item);
-    combo->setCurrentIndex(selected);
-    combo->setMinimumContentsLength(24);
-    return combo;
-}
-
 QWidget* Page(QComboBox* combo, QTreeWidget* list) {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
@@ -47,12 +36,12 @@ frmHighScore::frmHighScore(QWidget* parent) : QDialog(parent) {
                         {"S No.", "Game", "Score", "Time", "Moves", "Status", "Date", "Game No."});
     lvFin =
         MakeList(SSTab1, "lvFin", {"S No.", "Game", "Player", "Score", "Time", "Moves", "Date", "Game No."});
-    imcGames =
-        MakeCombo(SSTab1, "imcGames", m_logic.GameItems(), StatDialog::GameIcon(), m_logic.GameIndex());
-    imcPlayer = MakeCombo(SSTab1, "imcPlayer", m_logic.PlayerItems(), mCustomize::PlayerIcon(),
-                          m_logic.PlayerIndex());
-    imcFin =
-        MakeCombo(SSTab1, "imcFin", HighScoreLogic::FinItems(), StatDialog::GameIcon(), m_logic.FinIndex());
+    imcGames = StatDialog::MakeCombo(SSTab1, "imcGames", m_logic.GameItems(), StatDialog::GameIcon(),
+                                     m_logic.GameIndex(), 24);
+    imcPlayer = StatDialog::MakeCombo(SSTab1, "imcPlayer", m_logic.PlayerItems(), mCustomize::PlayerIcon(),
+                                      m_logic.PlayerIndex(), 24);
+    imcFin = StatDialog::MakeCombo(SSTab1, "imcFin", HighScoreLogic::FinItems(), StatDialog::GameIcon(),
+                                   m_logic.FinIndex(), 24);
     SSTab1->addTab(Page(nullptr, lvTop), QStringLiteral("Top Score"));
     SSTab1->addTab(Page(imcGames, lvGames), QStringLiteral("Game-wise"));
     SSTab1->addTab(Page(imcPlayer, lvPlayer), QStringLiteral("Player-wise"));

@@ -41,29 +41,18 @@ void LogStatModel::Refresh() {
     endResetModel();
 }
 
-namespace {
-QComboBox* MakeCombo(QWidget* parent, const char* name, const QStringList& items, const QIcon& icon,
-                     int selected) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QLatin1String(name));
-    for (const QString& item : items)
-        combo->addItem(icon, item);
-    combo->setCurrentIndex(selected);
-    combo->setMinimumContentsLength(18);
-    return combo;
-}
-} // namespace
-
 frmLogStat::frmLogStat(QWidget* parent) : QDialog(parent) {
     StatDialog::SetUpFrame(this, "frmLogStat", QStringLiteral("Log Statistics"));
     m_logic.Load();
     QStringList periods;
     for (const auto& p : LogStatLogic::Periods())
         periods.append(QLatin1String(p.text));
-    imcPlayer =
-        MakeCombo(this, "imcPlayer", m_logic.PlayerItems(), mCustomize::PlayerIcon(), m_logic.PlayerIndex());
-    imcGames = MakeCombo(this, "imcGames", m_logic.GameItems(), StatDialog::GameIcon(), m_logic.GameIndex());
-    imcDate = MakeCombo(this, "imcDate", periods, StatDialog::GameIcon(), m_logic.PeriodIndex());
+    imcPlayer = StatDialog::MakeCombo(this, "imcPlayer", m_logic.PlayerItems(), mCustomize::PlayerIcon(),
+                                      m_logic.PlayerIndex(), 18);
+    imcGames = StatDialog::MakeCombo(this, "imcGames", m_logic.GameItems(), StatDialog::GameIcon(),
+                                     m_logic.GameIndex(), 18);
+    imcDate =
+        StatDialog::MakeCombo(this, "imcDate", periods, StatDialog::GameIcon(), m_logic.PeriodIndex(), 18);
 
     m_model = new LogStatModel(m_logic, this);
     lvLog = new QTreeView(this);

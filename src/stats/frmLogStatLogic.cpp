@@ -10,10 +10,6 @@
 
 namespace {
 constexpr int kShowAll = 6;
-
-int MonthKey(const QDate& d) {
-    return d.year() * 12 + d.month();
-}
 } // namespace
 
 const QVector<LogStatLogic::PeriodItem>& LogStatLogic::Periods() {
@@ -62,7 +58,8 @@ void LogStatLogic::SelectPeriod(int index) {
     Filter();
 }
 
-bool LogStatLogic::InPeriod(const QDate& day, const QDate& today) const {
+bool LogStatLogic::InPeriod(const ScoreRec& r, const QDate& today) const {
+    const QDate& day = r.Day;
     // A date that does not read belongs to no period; a future one to none either.
     if (!day.isValid()) return false;
     const qint64 days = day.daysTo(today);
@@ -77,9 +74,9 @@ bool LogStatLogic::InPeriod(const QDate& day, const QDate& today) const {
     case 3:
         return days <= 30;
     case 4:
-        return MonthKey(today) - MonthKey(day) <= 3;
+        return MonthKeyOf(today) - r.MonthKey <= 3;
     case 5:
-        return MonthKey(today) - MonthKey(day) <= 5;
+        return MonthKeyOf(today) - r.MonthKey <= 5;
     }
     return true;
 }
@@ -94,7 +91,7 @@ void LogStatLogic::Filter() {
         const ScoreRec& r = records[i];
         if (m_player > 0 && r.Player != player) continue;
         if (m_game > 0 && r.GName != game) continue;
-        if (m_period != kShowAll && !InPeriod(r.Day, today)) continue;
+        if (m_period != kShowAll && !InPeriod(r, today)) continue;
         m_shown.append(i);
     }
 }

@@ -1,3 +1,4 @@
+#include "Shots.h"
 #include "TestEnv.h"
 
 #include "core/DateText.h"
@@ -11,7 +12,6 @@
 #include "stats/frmGameStatLogic.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
@@ -184,14 +184,7 @@ TEST_F(GameStatTest, TheDialogWithMouseAndKeys) {
     mFile::SetFileDialog({});
     EXPECT_TRUE(QFile::exists(path));
 
-    if (!qEnvironmentVariableIsEmpty("LOOMWELL_SHOTS")) {
-        QDir().mkpath(qEnvironmentVariable("LOOMWELL_SHOTS"));
-        for (int t = 0; t < 4; ++t) {
-            dlg->SSTab1->setCurrentIndex(t);
-            QTest::qWait(50);
-            dlg->grab().save(qEnvironmentVariable("LOOMWELL_SHOTS") + QString("/gamestat_%1.png").arg(t));
-        }
-    }
+    SaveShots(dlg.get(), dlg->SSTab1, "gamestat");
     QTest::keyClick(dlg.get(), Qt::Key_Escape);
     EXPECT_FALSE(dlg->isVisible());
     dlg.reset();

@@ -1,3 +1,4 @@
+#include "Shots.h"
 #include "TestEnv.h"
 
 #include "core/SharedObjects.h"
@@ -8,7 +9,6 @@
 #include "stats/frmHighScore.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -122,14 +122,7 @@ TEST_F(HighScoreTest, TheDialogWithMouseAndKeys) {
     EXPECT_EQ(dlg->imcFin->currentText(), "Time");
     EXPECT_EQ(dlg->lvFin->topLevelItemCount(), 4);
     EXPECT_TRUE(dlg->lvFin->topLevelItem(0)->font(4).bold()) << "the Time cell";
-    if (!qEnvironmentVariableIsEmpty("LOOMWELL_SHOTS")) {
-        for (int t = 0; t < 4; ++t) {
-            dlg->SSTab1->setCurrentIndex(t);
-            QTest::qWait(20);
-            QDir().mkpath(qEnvironmentVariable("LOOMWELL_SHOTS"));
-            dlg->grab().save(qEnvironmentVariable("LOOMWELL_SHOTS") + QString("/highscore_%1.png").arg(t));
-        }
-    }
+    SaveShots(dlg.get(), dlg->SSTab1, "highscore");
     // Esc closes and frees the records.
     QTest::keyClick(dlg.get(), Qt::Key_Escape);
     EXPECT_FALSE(dlg->isVisible());

@@ -1,3 +1,4 @@
+#include "Shots.h"
 #include "TestEnv.h"
 
 #include "core/DateText.h"
@@ -8,7 +9,6 @@
 #include "stats/frmLogStat.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QTest>
 #include <QTreeView>
 
@@ -105,11 +105,7 @@ TEST_F(LogStatTest, TheDialogWithMouseAndKeys) {
     EXPECT_EQ(dlg->imcDate->currentText(), "Show Today");
     EXPECT_EQ(dlg->lvLog->model()->rowCount(), 3);
     EXPECT_EQ(dlg->lvLog->model()->index(1, 1).data().toString(), "Ann");
-    if (!qEnvironmentVariableIsEmpty("LOOMWELL_SHOTS")) {
-        QDir().mkpath(qEnvironmentVariable("LOOMWELL_SHOTS"));
-        QTest::qWait(50);
-        dlg->grab().save(qEnvironmentVariable("LOOMWELL_SHOTS") + "/logstat.png");
-    }
+    SaveShots(dlg.get(), nullptr, "logstat");
     QTest::keyClick(dlg.get(), Qt::Key_Escape);
     EXPECT_FALSE(dlg->isVisible());
     dlg.reset();

@@ -1,3 +1,4 @@
+#include "Shots.h"
 #include "TestEnv.h"
 
 #include "core/DateText.h"
@@ -12,7 +13,6 @@
 #include "stats/ChartView.h"
 #include "stats/frmSesStat.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -142,14 +142,7 @@ TEST_F(SesStatTest, TheDialogAndItsTimer) {
     dlg->SSTab1->setCurrentIndex(1);
     QTest::mouseClick(dlg->cmdRefresh, Qt::LeftButton);
     EXPECT_EQ(dlg->chChart->Table().Value(3, 3), 45);
-    if (!qEnvironmentVariableIsEmpty("LOOMWELL_SHOTS")) {
-        QDir().mkpath(qEnvironmentVariable("LOOMWELL_SHOTS"));
-        for (int t = 0; t < 2; ++t) {
-            dlg->SSTab1->setCurrentIndex(t);
-            QTest::qWait(50);
-            dlg->grab().save(qEnvironmentVariable("LOOMWELL_SHOTS") + QString("/sesstat_%1.png").arg(t));
-        }
-    }
+    SaveShots(dlg.get(), dlg->SSTab1, "sesstat");
     QTest::keyClick(dlg.get(), Qt::Key_Escape);
     EXPECT_FALSE(dlg->isVisible());
 }
