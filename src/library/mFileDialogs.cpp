@@ -50,6 +50,15 @@ QString AskOpenFile(const QString& title, const QString& folder, const QString& 
     return AskOpen(title, folder, filter);
 }
 
+QString AskSaveExact(const QString& title, const QString& proposedName, const QString& filter) {
+    if (Dialog().Save) return Dialog().Save(title, proposedName, filter);
+    QFileDialog dlg(QApplication::activeWindow(), title, QString(), filter);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.selectFile(proposedName);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
+    return dlg.selectedFiles().front();
+}
+
 void OpenGame() {
     const QString prod = gData->ProdName();
     const QString filter = prod + QLatin1String(" InComplete Game (") + Pattern(gData->IncExt()) +

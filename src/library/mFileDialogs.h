@@ -14,6 +14,10 @@ void SetFileDialog(FileDialog dialog);
 // The open side of that dialog for any file; "" on Cancel.
 QString AskOpenFile(const QString& title, const QString& folder, const QString& filter);
 
+// A fresh save dialog whose chosen name is used exactly as returned: no ending is added and
+// no start folder set. "" on Cancel.
+QString AskSaveExact(const QString& title, const QString& proposedName, const QString& filter);
+
 // "Open Game": a saved game chosen in the dialog is played (or replayed when finished).
 void OpenGame();
 // "Save Game": the game in play is written where the player says; play goes on.

@@ -29,6 +29,10 @@
 #include "mainwindow/frmToolbar.h"
 #include "mainwindow/mToolbar.h"
 #include "mainwindow/m_Main.h"
+#include "stats/frmGameStat.h"
+#include "stats/frmHighScore.h"
+#include "stats/frmLogStat.h"
+#include "stats/frmSesStat.h"
 
 #include <QTimer>
 #include <QToolBar>
@@ -152,13 +156,15 @@ const CommandRow kRows[] = {
      .Run = [] { OpenPending(gMainWindow); }},
     {.Menu = "mPend"},
 
-    {.Key = "HighScore", .Menu = "mStat", .Caption = "&High Scores", .Shortcut = "F9", .Icon = true, .Built = false},
-    {.Key = "LogStat", .Menu = "mStat", .Caption = "&Log Statistics", .Built = false},
+    {.Key = "HighScore", .Menu = "mStat", .Caption = "&High Scores", .Shortcut = "F9", .Icon = true,
+     .Run = [] { OpenHighScore(gMainWindow); }},
+    {.Key = "LogStat", .Menu = "mStat", .Caption = "&Log Statistics", .Run = [] { OpenLogStat(gMainWindow); }},
     {.Menu = "mStat"},
     {.Key = "GameStat", .Menu = "mStat", .Caption = "&Game Statistics", .Shortcut = "F4", .Icon = true,
-     .Built = false},
+     .Run = [] { OpenGameStat(gMainWindow); }},
     {.Menu = "mStat"},
-    {.Key = "SessionStat", .Menu = "mStat", .Caption = "&Session Statistics", .Built = false},
+    {.Key = "SessionStat", .Menu = "mStat", .Caption = "&Session Statistics",
+     .Run = [] { OpenSesStat(gMainWindow); }},
 
     {.Key = "Toolbar", .Menu = "mCust", .Caption = "Toolbar", .Icon = true, .ChangesGame = false,
      .Run = CustomizeToolbar},

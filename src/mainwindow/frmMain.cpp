@@ -10,6 +10,7 @@
 #include "core/cGamePlay.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
+#include "core/cScore.h"
 #include "core/cSound.h"
 #include "core/mAutoSave.h"
 #include "core/mBackground.h"
@@ -102,6 +103,7 @@ void frmMain::InstallCoreHooks() {
     h.AutoSaveGame = [](bool won) { mAutoSave::AutoSaveGame(won); };
     h.SavePending = [](const QString& path) { return mPending::SavePending(path); };
     h.MarkPendingNowPlaying = [](const QString& path) { mPending::MarkPendingNowPlaying(path); };
+    ConnectScoreHooks(h);
     h.GameClock = [this](bool run) {
         if (run)
             tmrGame->start();
@@ -133,6 +135,7 @@ void frmMain::InstallCoreHooks() {
         gSound->Win();
         mAutoSave::AutoSaveGame(true);
         mPending::RemoveWonPending();
+        gScore->AddWonGame();
         // The table goes first, so nothing can keep a won game as one still to play.
         gGamePlay->ClearArea();
         UserMessages::MsgBox(QStringLiteral("Congratulations! You have won this game."),

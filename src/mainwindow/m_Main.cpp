@@ -38,7 +38,7 @@ void InitApplication() {
     // Each step on its own: none of them reports a failure that would stop the next.
     mRegistry::SetRegBase();
     mCustomize::ApplyBackground();
-    gData->SetSesStartTime(DateText::ShortDateTime(Clock::Now()));
+    gData->SetSesStart(Clock::Now());
     mCustomize::InitPlayers();
     if (!gMainWindow) return;
     mMenu::SetupMenus(gMainWindow);

@@ -1,6 +1,7 @@
 #include "TestEnv.h"
 
 #include "core/CoreHooks.h"
+#include "core/DateText.h"
 #include "core/FileNames.h"
 #include "core/GameText.h"
 #include "core/Numbers.h"
@@ -12,13 +13,26 @@
 
 #include <QFile>
 
+#include <limits>
+
 TEST(FormatSeconds, Table) {
     struct Case {
-        qint32 t;
+        qint64 t;
         const char* text;
-    } cases[] = {{0, "0:00:00"},    {59, "0:00:59"},     {65, "0:01:05"},      {3600, "1:00:00"},
-                 {3725, "1:02:05"}, {90061, "25:01:01"}, {216000, "60:00:00"}, {2147483647, "596523:14:07"},
-                 {-5, "0:00:00"},   {-3725, "0:00:00"}};
+    } cases[] = {{0, "0:00:00"},
+                 {59, "0:00:59"},
+                 {65, "0:01:05"},
+                 {3600, "1:00:00"},
+                 {3725, "1:02:05"},
+                 {90061, "25:01:01"},
+                 {216000, "60:00:00"},
+                 {2147483647, "596523:14:07"},
+                 // totals of many games pass the 32-bit range
+                 {2147483648LL * 3, "1789569:42:24"},
+                 // a clock never shows a negative time
+                 {-5, "0:00:00"},
+                 {-3725, "0:00:00"},
+                 {std::numeric_limits<qint64>::min(), "0:00:00"}};
     for (const Case& c : cases)
         EXPECT_EQ(mFunc::FormatSeconds(c.t), c.text) << c.t;
 }
@@ -159,4 +173,11 @@ TEST_F(TextFileTest, FailedWriteKeepsTheOldFile) {
     QString content;
     ASSERT_TRUE(TextFile::Read(path, &content));
     EXPECT_EQ(content, "one\r\ntwo\r\n");
+}
+
+TEST(DateTextShort, FourDigitYears) {
+    // The tests' locale is en-US, whose own short pattern has a two-digit year.
+    EXPECT_EQ(DateText::ShortDate(QDate(2005, 10, 1)), "10/1/2005");
+    EXPECT_EQ(DateText::ShortDate(QDate(1999, 1, 31)), "1/31/1999");
+    EXPECT_EQ(DateText::ShortDateTime(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))), "3/5/2024 2:07 PM");
 }

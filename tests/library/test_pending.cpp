@@ -1,5 +1,6 @@
 #include "LibraryTest.h"
 
+#include "core/CoreHooks.h"
 #include "core/GameHeader.h"
 #include "core/HeadlessBoard.h"
 #include "core/SharedObjects.h"
@@ -38,7 +39,7 @@ protected:
     void SetUp() override {
         LibraryTest::SetUp();
         mPending::SetMenu(menu.get());
-        SessionHooks& h = gGamePlay->Hooks;
+        CoreHooks& h = Hooks();
         h.SavePending = [](const QString& path) { return mPending::SavePending(path); };
         h.MarkPendingNowPlaying = [](const QString& path) { mPending::MarkPendingNowPlaying(path); };
         h.AutoSaveGame = [this](bool won) { calls << QString("autosave %1").arg(won); };

@@ -1,5 +1,7 @@
+#include "TableBuilder.h"
 #include "TestEnv.h"
 
+#include "core/DateText.h"
 #include "core/GameHeader.h"
 #include "core/SharedObjects.h"
 #include "core/cData.h"
@@ -7,8 +9,10 @@
 #include "core/cGamePlay.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
+#include "core/cScore.h"
 #include "core/mGen.h"
 #include "core/mOptions.h"
+#include "core/mPlayers.h"
 #include "customise/frmSounds.h"
 #include "mainwindow/QtBoard.h"
 #include "mainwindow/frmMain.h"
@@ -20,6 +24,7 @@
 #include <QGraphicsItem>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 
@@ -317,4 +322,23 @@ TEST_F(MainWindowTest, CardsAreAsLargeAsTheWindowAllowsAndNeverOutsideIt) {
     ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(6))));
     QTest::qWait(100);
     EXPECT_DOUBLE_EQ(cardWidth(), dealt);
+}
+
+TEST_F(MainWindowTest, AWonGameIsRecordedBeforeTheTableIsCleared) {
+    Clock::SetNow(QDateTime(QDate(2005, 10, 1), QTime(11, 31, 55)));
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(77))));
+    // Laid out unseen, so the 208 placements do not paint one by one.
+    window->hide();
+    TableBuilder::GatherAll();
+    for (qint16 v = 0; v < 104; ++v)
+        TableBuilder::Put(v, ccGoal, qint16(v / 13), true);
+    window->show();
+    mGen::CheckWin();
+    Clock::SetNow(std::nullopt);
+    EXPECT_EQ(gGamePlay->Game_Status, gsNone);
+    ASSERT_EQ(gScore->SesTop(), 1);
+    EXPECT_EQ(gScore->GetSesGame(1).Status, 1);
+    QFile log(mCustomize::PlayerScoreFile(mCustomize::GetCurPlayer()));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll().toStdString(), "\"10/1/2005 11:31:55 AM\",\"Spider\",77,0,0,1040,1\r\n");
 }
