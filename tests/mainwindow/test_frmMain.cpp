@@ -19,6 +19,7 @@
 #include "mainwindow/m_Main.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
@@ -227,4 +228,26 @@ TEST_F(MainWindowTest, AWonGameIsRecordedBeforeTheTableIsCleared) {
     QFile log(mCustomize::PlayerScoreFile(mCustomize::GetCurPlayer()));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(log.readAll().toStdString(), "\"10/1/2005 11:31:55 AM\",\"Spider\",77,0,0,1040,1\r\n");
+}
+
+TEST_F(MainWindowTest, TheStatisticsCommandsOpenTheirDialogs) {
+    mMenu::UpdateMenus();
+    struct Case {
+        const char* key;
+        const char* dialog;
+    } cases[] = {{"HighScore", "frmHighScore"},
+                 {"LogStat", "frmLogStat"},
+                 {"GameStat", "frmGameStat"},
+                 {"SessionStat", "frmSesStat"}};
+    for (const Case& c : cases) {
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                opened = w->objectName();
+                QTest::keyClick(w, Qt::Key_Escape);
+            }
+        });
+        m_Main::DoCommand(c.key);
+        EXPECT_EQ(opened, c.dialog) << c.key;
+    }
 }
