@@ -33,7 +33,7 @@ protected:
 };
 
 // Line ends are written "|" in the expected texts, so trailing blanks show.
-QByteArray Lines(const char* text) {
+QByteArray Lines(const QByteArray& text) {
     return QByteArray(text).replace("|\n", "\r\n");
 }
 
@@ -62,19 +62,9 @@ TEST_F(ScoreBoardTest, GoldenReport) {
     WriteFile(mCustomize::PlayerScoreFile("Bartholomew Longname"),
               "\"01.10.2005\",\"Scarab\",7,60,100,200,1\r\n");
     gScore->ExportStat([this] { return Report(); });
-    EXPECT_EQ(ReadAll(Report()), Lines(R"(Loomwell 6.0 Score Board|
- |
-*************************|
- |
-Created By    Player1|
-Created Date  3/5/2024 2:07:09 PM|
- |
-----------------------------------|
- |
-General Statistics|
-------------------|
-Played        Won           Lost          Time          Moves         Score|
- 3             2             1            1:15:37        1646          941 |
+    EXPECT_EQ(ReadAll(Report()),
+              Lines(QByteArray(kHead) +
+                    R"( 3             2             1            1:15:37        1646          941 |
  |
  |
 Player Statistics|

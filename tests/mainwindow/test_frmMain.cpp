@@ -342,3 +342,25 @@ TEST_F(MainWindowTest, AWonGameIsRecordedBeforeTheTableIsCleared) {
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(log.readAll().toStdString(), "\"10/1/2005 11:31:55 AM\",\"Spider\",77,0,0,1040,1\r\n");
 }
+
+TEST_F(MainWindowTest, TheStatisticsCommandsOpenTheirDialogs) {
+    mMenu::UpdateMenus();
+    struct Case {
+        const char* key;
+        const char* dialog;
+    } cases[] = {{"HighScore", "frmHighScore"},
+                 {"LogStat", "frmLogStat"},
+                 {"GameStat", "frmGameStat"},
+                 {"SessionStat", "frmSesStat"}};
+    for (const Case& c : cases) {
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                opened = w->objectName();
+                QTest::keyClick(w, Qt::Key_Escape);
+            }
+        });
+        m_Main::DoCommand(c.key);
+        EXPECT_EQ(opened, c.dialog) << c.key;
+    }
+}

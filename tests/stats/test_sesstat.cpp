@@ -71,6 +71,11 @@ TEST_F(SesStatTest, NothingPlayedYet) {
     logic.Tick();
     EXPECT_EQ(logic.Label("lblSesElapsedTime"), "Time Elapsed : 1:02:05");
     EXPECT_TRUE(logic.SessionRows().isEmpty()) << "no running row: the tick writes none";
+    // A game that starts after the opening has no row to write into either.
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(1))));
+    logic.Tick();
+    EXPECT_TRUE(logic.SessionRows().isEmpty());
+    EXPECT_EQ(logic.Label("lblGameScore"), "Score : 0");
 }
 
 TEST_F(SesStatTest, AGameRunningAndTwoEnded) {
