@@ -85,4 +85,6 @@ QString GetSaveInitDir();
 bool SetSaveInitDir(const QString& folder);
 qint16 GetHotGame(const QString& gameName);
 bool SetHotGame(const QString& gameName, qint16 flag);
+// The display name of a cell code ("Tableau", "Stock", ...); "" for a code that is no cell.
+QString CellName(qint16 cellCode);
 } // namespace mGen1

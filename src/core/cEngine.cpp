@@ -157,9 +157,13 @@ void cEngine::MoveTo(qint16 newTid) {
     if (gPlay->Busy()) return;
     cPlay::BusyScope busy(*gPlay);
     const quint64 deal = gPlay->DealCounter();
-    while (newTid < m_transID && gPlay->DealCounter() == deal && !m_damaged) {
-        qint16 speed = 0;
-        DoUndo(speed);
+    // One direction only: a group met on the way is passed to its far side, not crossed back.
+    if (newTid < m_transID) {
+        while (newTid < m_transID && gPlay->DealCounter() == deal && !m_damaged) {
+            qint16 speed = 0;
+            DoUndo(speed);
+        }
+        return;
     }
     while (m_transID < newTid && gPlay->DealCounter() == deal && !m_damaged) {
         qint16 speed = 0;

@@ -29,11 +29,6 @@ using UserMessages::Icon;
 using UserMessages::MsgBox;
 
 namespace {
-QString NumberTextOf(const QVariant& no) {
-    if (no.typeId() == QMetaType::QString) return no.toString();
-    return NumberText(no.toDouble());
-}
-
 void Refuse(const QString& text) {
     MsgBox(text, Buttons::Ok, Icon::Exclamation);
 }
@@ -103,7 +98,7 @@ bool cGamePlay::StartGame(const QString& cGameName, const QVariant& cGameNo, Loa
         }
         break;
     }
-    if (Hooks.AddRecent) Hooks.AddRecent(0, GameText::Make(cGameName, NumberTextOf(cGameNo)));
+    if (Hooks.AddRecent) Hooks.AddRecent(0, GameText::Make(cGameName, GameNoText(cGameNo)));
     Game_Running = true;
     SetClock(true);
     SetLastGName(cGameName);
@@ -296,7 +291,7 @@ bool cGamePlay::SetLastGName(const QString& name) {
 QString cGamePlay::TitleText() const {
     QString title = gData->ProdName();
     if (Game_Status == gsNone) return title;
-    title += QLatin1String(" [") + GameName + QLatin1String(" - ") + NumberTextOf(GameNo) +
+    title += QLatin1String(" [") + GameName + QLatin1String(" - ") + GameNoText(GameNo) +
              QLatin1String("] [") + mCustomize::GetCurPlayer() + ']';
     QString stats;
     if (mOptions::GetShowTime() == 1) stats += QLatin1String("Time:") + TimeString() + ' ';

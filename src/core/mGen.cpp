@@ -3,7 +3,9 @@
 #include "core/DateText.h"
 #include "core/RegKeys.h"
 #include "core/SharedObjects.h"
+#include "core/UserMessages.h"
 #include "core/cEngine.h"
+#include "core/cGamePlay.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
 #include "core/mRegistry.h"
@@ -33,6 +35,13 @@ void StopReplay() {
 
 void SetStopReplayHandler(std::function<void()> handler) {
     StopHandler() = std::move(handler);
+}
+
+void ClearDamagedReplay() {
+    StopReplay();
+    UserMessages::MsgBox(QStringLiteral("The saved game is damaged: its moves do not fit its deal."),
+                         UserMessages::Buttons::Ok, UserMessages::Icon::Exclamation);
+    gGamePlay->ClearArea();
 }
 
 namespace {

@@ -12,6 +12,10 @@ namespace mGen {
 void StopReplay();
 void SetStopReplayHandler(std::function<void()> handler);
 
+// After a replay or a jump met a record that does not fit the table: the replay stops, the
+// player is told the game is damaged and the table is cleared, so no half-replayed game stays.
+void ClearDamagedReplay();
+
 // Tells the end-of-game dialog when every card is on a foundation. Until the dialog is
 // installed nothing happens but the signal.
 void CheckWin();

@@ -12,6 +12,14 @@ struct FileDialog {
 };
 void SetFileDialog(FileDialog dialog);
 
+// The Save dialog of every save and export: proposedPath is the folder and name it starts
+// with, extension (".txt") is added to a name typed without one, and an existing file is
+// replaced only after Qt's overwrite question. "" when cancelled.
+QString AskSaveFile(const QString& title, const QString& proposedPath, const QString& filter,
+                    const QString& extension);
+// The filter pattern of an extension in both cases: "*.txt *.TXT".
+QString FilterPattern(const QString& extension);
+
 // "Open Game": a saved game chosen in the dialog is played (or replayed when finished).
 void OpenGame();
 // "Save Game": the game in play is written where the player says; play goes on.

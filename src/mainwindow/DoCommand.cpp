@@ -13,7 +13,9 @@
 #include "customise/frmPlayers.h"
 #include "library/mFileDialogs.h"
 #include "mainwindow/frmAbout.h"
+#include "mainwindow/frmHistory.h"
 #include "mainwindow/frmMain.h"
+#include "mainwindow/frmQuickMove.h"
 #include "mainwindow/frmToolbar.h"
 #include "mainwindow/mMenu.h"
 #include "mainwindow/mToolbar.h"
@@ -124,6 +126,10 @@ void DoCommand(const QString& key) {
     } else if (key == "ReplayAll") {
         gEngine->UndoAll(1);
         if (gMainWindow) gMainWindow->tmrForward->start();
+    } else if (key == "MovesMan") {
+        OpenMovesMan(gMainWindow);
+    } else if (key == "History") {
+        OpenHistory(gMainWindow);
     } else if (key == "Toolbar") {
         if (!gMainWindow) return;
         QToolBar* bar = gMainWindow->Toolbar1();

@@ -110,9 +110,9 @@ constexpr ItemDef kItems[] = {
 };
 
 // Commands whose windows this version does not have: shown, but never enabled.
-const QStringList kNotBuilt = {"Select",  "AddFav",   "OrgFav",      "AddPend", "OrgPend",    "HighScore",
-                               "LogStat", "GameStat", "SessionStat", "Sounds",  "Background", "AutoSave",
-                               "Hot",     "History",  "MovesMan",    "Editor",  "Wizard"};
+const QStringList kNotBuilt = {"Select",     "AddFav",   "OrgFav",   "AddPend",     "OrgPend",
+                               "HighScore",  "LogStat",  "GameStat", "SessionStat", "Sounds",
+                               "Background", "AutoSave", "Hot",      "Editor",      "Wizard"};
 
 QMap<QString, QAction*> g_items; // "mFile(1)" -> item
 
@@ -180,7 +180,9 @@ bool CommandEnabled(const QString& key) {
         return GameShown() && NoReplay() && gEngine->UndoPossible();
     if (key == QLatin1String("Redo") || key == QLatin1String("RedoAll") || key == QLatin1String("Forward"))
         return GameShown() && NoReplay() && gEngine->RedoPossible();
-    if (key == QLatin1String("ReplayAll")) return GameShown() && NoReplay() && gEngine->MoveStarted();
+    if (key == QLatin1String("ReplayAll") || key == QLatin1String("MovesMan") ||
+        key == QLatin1String("History"))
+        return GameShown() && NoReplay() && gEngine->MoveStarted();
     if (key == QLatin1String("AutoPlay")) return !gGames->DisAutoPlay();
     return true;
 }

@@ -51,7 +51,8 @@ bool Write(const QString& path, const QString& content, QString* error) {
         return false;
     }
     QByteArray bytes = content.toUtf8();
-    if (f.write(bytes) != bytes.size() || !f.commit()) {
+    // commit() can report success after a failed flush, so the flush is checked first.
+    if (f.write(bytes) != bytes.size() || !f.flush() || !f.commit()) {
         if (error) *error = f.errorString();
         f.cancelWriting();
         return false;
