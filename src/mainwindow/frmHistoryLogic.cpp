@@ -110,8 +110,10 @@ void Export() {
     const QString proposed = cFileSystem::BuildPath(mGen1::GetSaveInitDir(), ProposedName());
     const QString path =
         mFile::AskSaveFile(QStringLiteral("Export Game History"), proposed, filter, kExtension);
-    // A cancelled dialog, or a folder that is not there, exports nothing and says nothing.
-    if (path.isEmpty() || !cFileSystem::FolderExists(QFileInfo(path).absolutePath())) return;
+    // A cancelled dialog, a bare name (no folder part) or a folder that is not there exports
+    // nothing and says nothing.
+    const QFileInfo chosen(path);
+    if (path.isEmpty() || !chosen.isAbsolute() || !cFileSystem::FolderExists(chosen.absolutePath())) return;
     QString why;
     if (!ExportHistory(path, &why)) {
         UserMessages::MsgBox(
