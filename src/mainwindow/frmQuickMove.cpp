@@ -17,7 +17,7 @@
 
 namespace {
 constexpr int kTwipsPerPixel = 15;
-constexpr int kWidthTwips = 7800;
+constexpr int kWidthTwips = 8700;
 const QColor kHighlight(128, 0, 0);
 const QColor kGrey(150, 150, 150);
 
@@ -93,6 +93,7 @@ frmQuickMove::frmQuickMove(ReplayTimers& timers, QWidget* owner)
     lvQuick->setUniformRowHeights(true);
     lvQuick->setSelectionMode(QAbstractItemView::SingleSelection);
     lvQuick->setColumnWidth(0, 70);
+    lvQuick->header()->setStretchLastSection(true);
     lvQuick->setColumnWidth(1, 175);
     lvQuick->setColumnWidth(2, 175);
     Label1 = PlainLabel(QStringLiteral("Click on an entry to go to that position."));
