@@ -9,13 +9,14 @@
 #include <QTemporaryDir>
 
 // Runs the benchmarks with the shared objects in a temporary home, so no user file is touched.
-inline int RunBenchmarks(int argc, char** argv) {
+// Benchmarks of windows run under a QApplication.
+template <class App = QGuiApplication> int RunBenchmarks(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
-    QGuiApplication app(argc, argv);
+    App app(argc, argv);
     CreateSharedObjects();
     mStudio::InitEdition();
     benchmark::Initialize(&argc, argv);
