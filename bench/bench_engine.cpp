@@ -1,3 +1,4 @@
+#include "HeadlessDeal.h"
 #include "RandomPlay.h"
 
 #include "core/HeadlessBoard.h"
@@ -18,11 +19,7 @@ void PlayLongGame(HeadlessBoard& board) {
     gGamePlay->Game_Status = gsPlaying;
     gGamePlay->Game_Running = true;
     for (qlonglong no = 1;; ++no) {
-        gPlay->ClearAll();
-        gCustom->Init("Spider Single Suit");
-        mStudio::SetupLayout();
-        gPlay->Init(QVariant(no));
-        gEngine->ClearTRANS();
+        DealForPlay("Spider Single Suit", QVariant(no));
         RandomPlay play{std::uint32_t(no)};
         play.PlayUntil(1000);
         if (gEngine->GetTransTop() >= 1000) return;

@@ -1,11 +1,11 @@
+#include "HeadlessDeal.h"
+
 #include "core/HeadlessBoard.h"
 #include "core/SharedObjects.h"
-#include "core/cCustom.h"
 #include "core/cEngine.h"
 #include "core/cGamePlay.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
-#include "core/mStudio.h"
 #include "mainwindow/frmHistory.h"
 #include "mainwindow/frmHistoryLogic.h"
 #include "mainwindow/frmQuickMove.h"
@@ -26,15 +26,9 @@ struct NoTimers : ReplayTimers {
 // list holds its 32,700 records, every position applied.
 void FillTheMoveList(HeadlessBoard& board) {
     gPlay->SetBoard(&board);
-    gPlay->ClearAll();
-    gCustom->Init("Spider");
-    mStudio::SetupLayout();
-    gPlay->Init(QVariant(qlonglong(42)));
-    gEngine->ClearTRANS();
+    DealForPlay("Spider", QVariant(qlonglong(42)));
     gGamePlay->GameName = QStringLiteral("Spider");
     gGamePlay->GameNo = QVariant(qlonglong(42));
-    gGamePlay->Game_Status = gsPlaying;
-    gGamePlay->Game_Running = true;
     const qint16 card = gPlay->GetTopPicID(ccHome, 0);
     qint16 to = 1;
     while (gEngine->GetTransTop() < cEngine::kMaxTrans) {

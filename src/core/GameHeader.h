@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/RuleValues.h"
+
 #include <QString>
 #include <QVariant>
 #include <optional>
 
 // The first eighteen values of a saved-game file, and the file's creation date.
-struct GameHeader {
+struct GameHeader : RuleValues {
     QString GameName;
     QVariant GameNo; // a number, or the text of its line
     qint32 Time = 0;
@@ -13,8 +15,6 @@ struct GameHeader {
     qint16 Score = 0;
     qint16 Percentage = 0;
     QString DatePlayed;
-    qint16 GOrder = 0, GBase = 0, GCards = 0, HOrder = 0, HSpace = 0, HPiles = 0, HAK = 0, HMulti = 0,
-           RPiles = 0, RCards = 0, MOrder = 0, Suits = 0;
 };
 
 namespace TextForm {

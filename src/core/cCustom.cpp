@@ -130,18 +130,7 @@ bool cCustom::LoadGameFile(const QString& path, QString* error) {
 
 void cCustom::SetFromHeader(const GameHeader& h) {
     GameName = h.GameName;
-    GOrder = h.GOrder;
-    GBase = h.GBase;
-    GCards = h.GCards;
-    HOrder = h.HOrder;
-    HSpace = h.HSpace;
-    HPiles = h.HPiles;
-    HAK = h.HAK;
-    HMulti = h.HMulti;
-    RPiles = h.RPiles;
-    RCards = h.RCards;
-    MOrder = h.MOrder;
-    Suits = h.Suits;
+    static_cast<RuleValues&>(*this) = h;
 }
 
 QStringList cCustom::GetStudioGames() const {

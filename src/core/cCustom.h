@@ -1,12 +1,14 @@
 #pragma once
 
+#include "core/RuleValues.h"
+
 #include <QString>
 #include <QStringList>
 
 class QPaintDevice;
 
 // The definition of one game at a time: a scratch pad that every reader fills first.
-class cCustom {
+class cCustom : public RuleValues {
 public:
     bool Init(const QString& gName);
     bool LoadStudioFile(const QString& gName);
@@ -28,16 +30,4 @@ public:
     static QString StudioFilePath(const QString& gName);
 
     QString GameName;
-    qint16 GOrder = 0;
-    qint16 GBase = 0;
-    qint16 GCards = 0;
-    qint16 HOrder = 0;
-    qint16 HSpace = 0;
-    qint16 HPiles = 0;
-    qint16 HAK = 0;
-    qint16 HMulti = 0;
-    qint16 RPiles = 0;
-    qint16 RCards = 0;
-    qint16 MOrder = 0;
-    qint16 Suits = 0;
 };

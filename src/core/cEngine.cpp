@@ -73,6 +73,13 @@ bool cEngine::Fits(const TransRec& r, bool forward) const {
     if (!gPlay->PileExists(toCell, toPile) || toPos != gPlay->GetTop(toCell, toPile) + 1) return false;
     if (r.tMod == tmTurnOver && (r.SPos < 1 || gPlay->GetPicID(r.SCell, r.SPile, qint16(r.SPos - 1)) < 0))
         return false;
+    // A record that turns a card finds it the other way up: face down before it is turned up
+    // going forward, face up before it is turned back down going back.
+    if (r.tMod == tmTurnOver &&
+        gPlay->FaceMode(gPlay->GetPicID(r.SCell, r.SPile, qint16(r.SPos - 1))) == forward)
+        return false;
+    if (r.tMod == tmFaceUp && gPlay->FaceMode(r.PicID) == forward) return false;
+    if (r.tMod == tmFaceDown && gPlay->FaceMode(r.PicID) != forward) return false;
     return true;
 }
 

@@ -538,17 +538,12 @@ void cPlay::MouseUp(qint16 picID, qint16 cell, qint16 pile, qint16 pos) {
         SnapBack(picID, pile, pos);
         return;
     }
-    const bool ak = gGames->AK(ccHome) != 0;
     for (bool overlap : {false, true}) {
         for (qint16 p = 0; p < gGames->Piles(ccHome); ++p) {
             const qint16 top = GetTop(ccHome, p);
             if (!HitTest(picID, ccHome, p, top, overlap)) continue;
-            bool accepts = false;
-            if (top < 0)
-                accepts = gGames->EmptyNum() == 13 || gGames->EmptyNum() == Num(picID);
-            else if (cell != ccHome || p != pile)
-                accepts = mStudio::CheckOrder(GetTopPicID(ccHome, p), picID, gGames->Order(ccHome), ak);
-            if (!accepts) continue;
+            // Its own pile is where it came from, not a place to drop it.
+            if ((cell == ccHome && p == pile) || !PileTakes(p, picID)) continue;
             if (!gEngine->RoomForUserAction()) {
                 SnapBack(picID, pile, pos);
                 return;
@@ -576,11 +571,7 @@ void cPlay::DoubleClick(qint16 picID) {
     if (Cell(picID) != ccHome || Pos(picID) != GetTop(ccHome, Pile(picID))) return;
     for (qint16 e = 0; e < gGames->Piles(ccGoal) && e < 8; ++e) {
         const qint16 top = GetTop(ccGoal, e);
-        bool takes =
-            top < 0 ? Num(picID) == m_baseRank
-                    : top != 12 && mStudio::CheckOrder(GetTopPicID(ccGoal, e), picID,
-                                                       gGames->Order(ccGoal, e), gGames->AK(ccGoal) != 0);
-        if (!takes) continue;
+        if (!FoundationTakes(e, picID)) continue;
         if (!gEngine->RoomForUserAction()) return;
         qint32 kind = tmMove;
         MoveCard(picID, ccGoal, e, qint16(top + 1), kind, 1, 0, true);
@@ -589,6 +580,22 @@ void cPlay::DoubleClick(qint16 picID) {
 }
 
 // ---- build rules ----
+
+bool cPlay::PileTakes(qint16 pile, qint16 picID) const {
+    if (!PileExists(ccHome, pile) || !ValidCard(picID)) return false;
+    if (GetTop(ccHome, pile) < 0) return gGames->EmptyNum() == 13 || gGames->EmptyNum() == Num(picID);
+    return mStudio::CheckOrder(GetTopPicID(ccHome, pile), picID, gGames->Order(ccHome),
+                               gGames->AK(ccHome) != 0);
+}
+
+bool cPlay::FoundationTakes(qint16 foundation, qint16 picID) const {
+    if (!PileExists(ccGoal, foundation) || !ValidCard(picID)) return false;
+    const qint16 top = GetTop(ccGoal, foundation);
+    if (top < 0) return Num(picID) == m_baseRank;
+    // A foundation holds one run of thirteen and no more.
+    return top < 12 && mStudio::CheckOrder(GetTopPicID(ccGoal, foundation), picID,
+                                           gGames->Order(ccGoal, foundation), gGames->AK(ccGoal) != 0);
+}
 
 bool cPlay::CheckNum(qint16 pB, qint16 pT, qint32 iNum, qint32 colorSuit, bool ak) const {
     if (!ValidCard(pB) || !ValidCard(pT)) return false;

@@ -79,6 +79,10 @@ public:
     // ---- build rules ----
     bool CheckNum(qint16 pB, qint16 pT, qint32 iNum, qint32 colorSuit, bool ak) const;
     bool IsRunMovable(qint16 id, qint16 count) const;
+    // May this tableau pile take the card picID (with the run it carries)?
+    bool PileTakes(qint16 pile, qint16 picID) const;
+    // May this foundation take the card picID (the next card of its run)?
+    bool FoundationTakes(qint16 foundation, qint16 picID) const;
     bool DiffColor(qint16 t, qint16 b) const { return Color(t) != Color(b); }
     bool SameColor(qint16 t, qint16 b) const { return Color(t) == Color(b); }
     bool SameSuit(qint16 t, qint16 b) const { return Suit(t) == Suit(b); }

@@ -1,5 +1,6 @@
 #include "customise/frmCardDeck.h"
 #include "customise/DialogButtons.h"
+#include "platform/Centring.h"
 
 #include "core/SharedObjects.h"
 #include "platform/ArtProvider.h"
@@ -16,6 +17,7 @@
 frmCardDeck::frmCardDeck(QWidget* owner)
     : QDialog(owner,
               Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    CentreOnFirstShow(this);
     setWindowTitle(QStringLiteral("Customize Card Deck"));
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -94,11 +96,4 @@ void frmCardDeck::cmdOK_Click() {
 void frmCardDeck::reject() {
     m_logic.Cancel();
     QDialog::reject();
-}
-
-void frmCardDeck::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (m_centred) return;
-    m_centred = true;
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }

@@ -27,13 +27,10 @@ public:
     QPushButton* cmdCancel = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void tvDeck_NodeClick(QTreeWidgetItem* node);
     void cmdOK_Click();
     void ShowDeck();
 
     frmCardDeckLogic m_logic;
-    bool m_centred = false;
 };

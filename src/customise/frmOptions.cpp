@@ -1,4 +1,5 @@
 #include "customise/frmOptions.h"
+#include "platform/Centring.h"
 
 #include "core/RecentLists.h"
 #include "core/SharedObjects.h"
@@ -110,6 +111,7 @@ void frmOptions::SetLoadSound(std::function<void()> sound) {
 }
 
 frmOptions::frmOptions(QWidget* parent) : QDialog(parent) {
+    CentreOnFirstShow(this);
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -257,12 +259,4 @@ void frmOptions::ClearRecentList(int n) {
     if (!Logic::ClearRecentList(n)) return;
     EnableClearButtons();
     mCustomize::RecentLists()->RefreshRecentMenus();
-}
-
-void frmOptions::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (m_centred) return;
-    m_centred = true;
-    if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 }

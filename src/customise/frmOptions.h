@@ -41,8 +41,6 @@ public:
     static void SetLoadSound(std::function<void()> sound);
 
 protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void LoadRanges();
     void EnableClearButtons();
@@ -61,5 +59,4 @@ private:
     QPushButton* cmdrOpen = nullptr;
     QPushButton* cmdrPlay = nullptr;
     QPushButton* cmdClose = nullptr;
-    bool m_centred = false;
 };

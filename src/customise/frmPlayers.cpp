@@ -1,4 +1,5 @@
 #include "customise/frmPlayers.h"
+#include "platform/Centring.h"
 
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
@@ -81,17 +82,13 @@ std::function<void()>& LoadSound() {
 constexpr Qt::WindowFlags kFixedDialog = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
 
-void CentreOnScreen(QWidget* w) {
-    if (QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen())
-        w->move(screen->availableGeometry().center() - w->rect().center());
-}
-
 } // namespace
 
 // ---- dlGInput ----
 
 dlGInput::dlGInput(const QString& prompt, const QString& preset, QWidget* parent)
     : QDialog(parent), m_oldName(preset) {
+    CentreOnFirstShow(this);
     setObjectName(QStringLiteral("dlGInput"));
     setWindowFlags(kFixedDialog);
     setWindowTitle(gData ? gData->ProdName() : QString());
@@ -135,13 +132,6 @@ void dlGInput::accept() {
     QDialog::accept();
 }
 
-void dlGInput::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (m_shown) return;
-    m_shown = true;
-    CentreOnScreen(this);
-}
-
 // ---- frmPlayers ----
 
 void frmPlayers::SetLoadSound(std::function<void()> sound) {
@@ -149,6 +139,7 @@ void frmPlayers::SetLoadSound(std::function<void()> sound) {
 }
 
 frmPlayers::frmPlayers(QWidget* parent) : QDialog(parent) {
+    CentreOnFirstShow(this);
     setObjectName(QStringLiteral("frmPlayers"));
     setWindowTitle(QStringLiteral("Players"));
     setWindowFlags(kFixedDialog);
@@ -237,11 +228,4 @@ void frmPlayers::LoadPlayers() {
 void frmPlayers::UpdateButtons() {
     cmdEdit->setEnabled(m_logic.Selected() >= 0);
     cmdDelete->setEnabled(m_logic.DeleteEnabled());
-}
-
-void frmPlayers::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (m_centred) return;
-    m_centred = true;
-    CentreOnScreen(this);
 }

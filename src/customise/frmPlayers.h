@@ -56,15 +56,12 @@ public:
     void accept() override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     QLabel* Label1 = nullptr;
     QLineEdit* Text1 = nullptr;
     QPushButton* OKButton = nullptr;
     QPushButton* CancelButton = nullptr;
     QString m_oldName;
-    bool m_shown = false;
 };
 
 // The "Players" dialog: list, New, Edit, Delete, Select. "Select" stores the current
@@ -78,8 +75,6 @@ public:
     static void SetLoadSound(std::function<void()> sound);
 
 protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void LoadPlayers();
     void UpdateButtons();
@@ -92,5 +87,4 @@ private:
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdSelect = nullptr;
     bool m_loading = false;
-    bool m_centred = false;
 };

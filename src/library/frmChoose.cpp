@@ -1,4 +1,5 @@
 #include "library/frmChoose.h"
+#include "platform/Centring.h"
 
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
@@ -116,6 +117,7 @@ constexpr Qt::WindowFlags kFixedDialog = Qt::Dialog | Qt::MSWindowsFixedSizeDial
 } // namespace
 
 frmChoose::frmChoose(QWidget* parent) : QDialog(parent) {
+    CentreOnFirstShow(this);
     setObjectName(QStringLiteral("frmChoose"));
     setWindowTitle(QStringLiteral("Select a Game Number"));
     setWindowFlags(kFixedDialog);
@@ -196,12 +198,4 @@ void frmChoose::Select() {
         return;
     }
     accept();
-}
-
-void frmChoose::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (m_centred) return;
-    m_centred = true;
-    if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 }

@@ -76,8 +76,6 @@ public:
     std::optional<ChosenGame> Result() const { return m_result; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void Select();
 
@@ -90,5 +88,4 @@ private:
     QLineEdit* Text1 = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdSelect = nullptr;
-    bool m_centred = false;
 };

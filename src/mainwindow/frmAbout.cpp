@@ -1,4 +1,5 @@
 #include "mainwindow/frmAbout.h"
+#include "platform/Centring.h"
 
 #include "core/SharedObjects.h"
 #include "core/cData.h"
@@ -24,6 +25,7 @@ QString frmAbout::FontFamily() {
 }
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
+    CentreOnFirstShow(this);
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About..."));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -93,12 +95,4 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 void frmAbout::ShowAbout(QWidget* parent) {
     frmAbout box(parent);
     box.exec();
-}
-
-void frmAbout::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (m_centred) return;
-    m_centred = true;
-    if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 }

@@ -20,12 +20,9 @@ public:
     static QString FontFamily();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     QLabel* imgPicture = nullptr;
     QLabel* lblProduct = nullptr;
     QLabel* lblRelease = nullptr;
     QPushButton* cmdOK = nullptr;
-    bool m_centred = false;
 };

@@ -3,14 +3,13 @@
 #include "core/SharedObjects.h"
 #include "core/cSound.h"
 #include "mainwindow/frmHistoryLogic.h"
+#include "platform/Centring.h"
 #include "platform/MenuIcons.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -102,8 +101,6 @@ void frmHistory::FillHistory() {
 
 void OpenHistory(QWidget* owner) {
     frmHistory dlg(owner);
-    dlg.adjustSize();
-    if (QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
-        dlg.move(screen->availableGeometry().center() - dlg.rect().center());
+    CentreOnFirstShow(&dlg);
     dlg.exec();
 }

@@ -110,7 +110,7 @@ void frmMain::ConnectSession() {
     mGen::SetStopReplayHandler([this] {
         tmrForward->stop();
         tmrBackward->stop();
-        if (QAction* stop = mMenu::Item(QStringLiteral("mReplay"), 6)) stop->setEnabled(false);
+        if (QAction* stop = mMenu::Action(QStringLiteral("Stop"))) stop->setEnabled(false);
     });
     // Until the end-of-game dialog is built, a win is told in a message and the table cleared.
     mGen::SetWinHandler([this] {
@@ -125,11 +125,11 @@ void frmMain::ConnectSession() {
 
 void frmMain::Menu1_ItemClick(qint32 code, const QString& key, const QString& data) {
     switch (code) {
-    case 202:
+    case mRecent::kPlayedCode:
         gGamePlay->PlayString(data);
         break;
-    case 200:
-    case 201:
+    case mRecent::kSavedCode:
+    case mRecent::kOpenedCode:
         gGamePlay->PlayFile(data, true);
         break;
     case 300:
@@ -194,7 +194,7 @@ void frmMain::ChooseGame() {
 void frmMain::ReplayStep(bool forward) {
     (forward ? tmrBackward : tmrForward)->stop();
     if (gPlay->Busy() || DragOK) return; // a step or a drag under way; the next tick goes on
-    if (QAction* stop = mMenu::Item(QStringLiteral("mReplay"), 6)) stop->setEnabled(true);
+    if (QAction* stop = mMenu::Action(QStringLiteral("Stop"))) stop->setEnabled(true);
     qint16 speed = mCustomize::GetReplaySpeed();
     bool more = forward ? gEngine->Redo(speed) : gEngine->Undo(speed);
     if (gEngine->ReplayDamaged()) {

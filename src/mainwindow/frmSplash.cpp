@@ -1,4 +1,5 @@
 #include "mainwindow/frmSplash.h"
+#include "platform/Centring.h"
 
 #include "core/SharedObjects.h"
 #include "core/cData.h"
@@ -69,8 +70,7 @@ frmSplash::frmSplash(HandOver handOver, int showMs, QWidget* parent)
 frmSplash* frmSplash::ShowSplash(HandOver handOver, int showMs) {
     auto* splash = new frmSplash(std::move(handOver), showMs);
     splash->m_releaseAfterHandOver = true;
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        splash->move(screen->availableGeometry().center() - splash->rect().center());
+    CentreOnScreen(splash);
     splash->show();
     splash->raise();
     splash->activateWindow();

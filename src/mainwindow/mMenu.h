@@ -10,8 +10,8 @@ namespace mMenu {
 
 // Builds the menus with their captions, shortcuts and icons, once at start-up.
 void SetupMenus(QMainWindow* window);
-// The menu item `index` (from 1) of a menu array ("mFile", "mGame", ...), or null.
-QAction* Item(const QString& menuName, int index);
+// The menu item of a command key ("Stop", "Pause", ...), or null.
+QAction* Action(const QString& key);
 // True when the command may run now: the one rule the menus, the toolbar and the
 // dispatcher share, so a command fired twice before a refresh acts once.
 bool CommandEnabled(const QString& key);

@@ -2,6 +2,7 @@
 
 #include "core/RegKeys.h"
 #include "core/mRegistry.h"
+#include "mainwindow/CommandTable.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -100,7 +101,8 @@ const std::array<ToolbarItem, kItems> kItemsTable = {{
 }};
 
 bool IsCheckable(const QString& key) {
-    return key == QLatin1String("AutoPlay") || key == QLatin1String("Pause");
+    const CommandRow* row = CommandTable::Find(key);
+    return row && row->Checkable;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "HeadlessDeal.h"
 #include "TestEnv.h"
 
 #include "core/HeadlessBoard.h"
@@ -20,10 +21,7 @@ protected:
         CoreTest::TearDown();
     }
     bool Deal(const char* game, const QVariant& no, qint16 piles = 10) {
-        EXPECT_TRUE(gCustom->Init(game));
-        gCustom->HPiles = piles;
-        mStudio::SetupLayout();
-        return gPlay->Init(no);
+        return DealHeadless(game, no, piles);
     }
     QVector<qint16> Deck() const {
         QVector<qint16> d;

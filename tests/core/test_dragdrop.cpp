@@ -1,3 +1,4 @@
+#include "HeadlessDeal.h"
 #include "TableBuilder.h"
 #include "TestEnv.h"
 
@@ -17,12 +18,7 @@ protected:
         CoreTest::SetUp();
         ScreenWidth = 15360;
         gPlay->SetBoard(&board);
-        ASSERT_TRUE(gCustom->Init("Scarab")); // rank only: any suit may go on any
-        mStudio::SetupLayout();
-        ASSERT_TRUE(gPlay->Init(QVariant(qlonglong(100))));
-        gEngine->ClearTRANS();
-        gGamePlay->Game_Status = gsPlaying;
-        gGamePlay->Game_Running = true;
+        ASSERT_TRUE(DealForPlay("Scarab", QVariant(qlonglong(100)))); // rank only: any suit on any
         TableBuilder::GatherAll();
     }
     void TearDown() override {

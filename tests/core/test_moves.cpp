@@ -1,4 +1,6 @@
+#include "HeadlessDeal.h"
 #include "RandomPlay.h"
+#include "SoundRecorder.h"
 #include "TableBuilder.h"
 #include "TestEnv.h"
 
@@ -11,7 +13,6 @@
 #include "core/cPlay.h"
 #include "core/mGen.h"
 #include "core/mStudio.h"
-#include "platform/cSoundPlayer.h"
 
 namespace {
 class MovesTest : public CoreTest {
@@ -32,15 +33,7 @@ protected:
         gPlay->SetBoard(nullptr);
         CoreTest::TearDown();
     }
-    void Deal(const char* game, qlonglong no) {
-        gPlay->ClearAll();
-        ASSERT_TRUE(gCustom->Init(game));
-        mStudio::SetupLayout();
-        ASSERT_TRUE(gPlay->Init(QVariant(no)));
-        gEngine->ClearTRANS();
-        gGamePlay->Game_Status = gsPlaying;
-        gGamePlay->Game_Running = true;
-    }
+    void Deal(const char* game, qlonglong no) { ASSERT_TRUE(DealForPlay(game, QVariant(no))); }
     // Builds King down to Two of one 13-card group on a tableau pile (values group*13+12 .. group*13+1).
     void RunWithoutAce(qint16 group, qint16 pile) {
         for (int rank = 12; rank >= 1; --rank)
@@ -128,20 +121,9 @@ TEST_F(MovesTest, ARowGoesOntoEveryPileEmptyOrNot) {
     EXPECT_EQ(TableBuilder::Snapshot(), after);
 }
 
-namespace {
-struct CountingPlayer : SoundPlayer {
-    bool Play(const QString& file) override {
-        files.append(file);
-        return true;
-    }
-    bool IsPlaying() const override { return false; }
-    QStringList files;
-};
-} // namespace
-
 TEST_F(MovesTest, UndoSpeedsOfARow) {
     ASSERT_TRUE(gPlay->DealRow());
-    CountingPlayer player;
+    RecordingPlayer player;
     SoundPlayer* old = mSound::Player();
     mSound::SetPlayer(&player);
     const qint16 last = gEngine->PicID(10), first = gEngine->PicID(1);
@@ -152,11 +134,11 @@ TEST_F(MovesTest, UndoSpeedsOfARow) {
     EXPECT_EQ(board.Find(BoxKind::Card, last)->moves - lastMoves, 5 + 1)
         << "the step's first card at the caller's speed";
     EXPECT_EQ(board.Find(BoxKind::Card, first)->moves - firstMoves, 2 + 1) << "the others in two steps";
-    EXPECT_EQ(player.files.size(), 1) << "the undo sound plays once a step";
-    EXPECT_TRUE(player.files.value(0).endsWith("Undo.wav"));
+    EXPECT_EQ(player.played.size(), 1) << "the undo sound plays once a step";
+    EXPECT_TRUE(player.played.value(0).endsWith("Undo.wav"));
     speed = 3;
     gEngine->Redo(speed);
-    EXPECT_EQ(player.files.size(), 1) << "no sound at speed 3 or less";
+    EXPECT_EQ(player.played.size(), 1) << "no sound at speed 3 or less";
     mSound::SetPlayer(old);
 }
 
@@ -320,6 +302,15 @@ TEST_F(MovesTest, AnOpenGroupAtTheEndOfTheList) {
     EXPECT_FALSE(gEngine->Undo(0)) << "nothing left";
 }
 
+TEST_F(MovesTest, AnActionStartsOnlyWithRoomForAllItMayRecord) {
+    for (int i = 0; i < cEngine::kMaxTrans - cEngine::kActionRoom; ++i)
+        ASSERT_TRUE(gEngine->SaveTrans(0, 1, 0, 0, 0, tmMove));
+    messages->texts.clear();
+    EXPECT_TRUE(gEngine->RoomForUserAction()) << "room for exactly one more action";
+    EXPECT_TRUE(gPlay->DealRow());
+    EXPECT_TRUE(messages->texts.isEmpty());
+}
+
 TEST_F(MovesTest, TheListStopsShortOfItsLimit) {
     for (int i = 0; i < cEngine::kMaxTrans - 149; ++i)
         ASSERT_TRUE(gEngine->SaveTrans(0, 1, 0, 0, 0, tmMove));
@@ -403,4 +394,65 @@ TEST_F(MovesTest, ARecordForAPileTheTableDoesNotShowIsDamage) {
         EXPECT_TRUE(gEngine->ReplayDamaged()) << cell << " " << pile;
         EXPECT_EQ(TableBuilder::Snapshot(), fresh);
     }
+}
+
+TEST_F(MovesTest, ARecordThatTurnsACardMustFindItTheOtherWayUp) {
+    // Each case plays one recorded move, goes to where a replay would start, turns the card
+    // the record turns over by hand (as a crafted file would have it), and replays.
+    struct Case {
+        const char* what;
+        bool forward;
+        std::function<qint16()> play; // returns the card to turn by hand
+    };
+    const Case cases[] = {
+        {"turn-over, redone onto a card already face up", true,
+         [this] {
+             Move(gPlay->GetTopPicID(ccHome, 5), 0);
+             gEngine->UndoAll(0);
+             return gPlay->GetPicID(ccHome, 5, 2);
+         }},
+        {"a card dealt face up, redone from a stock card already face up", true,
+         [] {
+             gPlay->DealRow();
+             gEngine->UndoAll(0);
+             return gPlay->GetTopPicID(ccStock, 0);
+         }},
+        {"a card dealt face up, undone while it lies face down", false,
+         [] {
+             gPlay->DealRow();
+             return gPlay->GetTopPicID(ccHome, 9);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Deal("Spider", 42);
+        const qint16 card = c.play();
+        gPlay->ChangeFaceMode(card, !gPlay->FaceMode(card));
+        const TableSnapshot before = TableBuilder::Snapshot();
+        if (c.forward)
+            gEngine->Redo(0);
+        else
+            gEngine->Undo(0);
+        EXPECT_TRUE(gEngine->ReplayDamaged());
+        EXPECT_EQ(TableBuilder::Snapshot(), before) << "nothing moved";
+    }
+}
+
+TEST_F(MovesTest, ADoubleClickNeverAddsToAFullFoundation) {
+    Deal("Spider Single Suit", 1);
+    TableBuilder::GatherAll();
+    // Foundation 0 holds Ace to Queen of group 0: a Jack may still go there. Foundation 1
+    // holds a whole run, King on top: nothing may, not even the Queen that follows a King.
+    for (qint16 v = 0; v <= 11; ++v)
+        TableBuilder::Put(v, ccGoal, 0, true);
+    for (qint16 v = 13; v <= 25; ++v)
+        TableBuilder::Put(v, ccGoal, 1, true);
+    const qint16 queen = TableBuilder::Put(13 * 2 + 11, ccHome, 0, true);
+    gPlay->DoubleClick(queen);
+    EXPECT_EQ(gPlay->Cell(queen), ccHome) << "onto the full foundation";
+    EXPECT_EQ(gPlay->GetTop(ccGoal, 1), 12);
+    const qint16 jack = TableBuilder::Put(13 * 2 + 10, ccHome, 1, true);
+    gPlay->DoubleClick(jack);
+    EXPECT_EQ(gPlay->Cell(jack), ccGoal) << "the rule itself lets a card go up";
+    EXPECT_EQ(gPlay->Pile(jack), 0);
 }

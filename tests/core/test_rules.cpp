@@ -1,3 +1,4 @@
+#include "HeadlessDeal.h"
 #include "TestEnv.h"
 
 #include "core/SharedObjects.h"
@@ -10,11 +11,7 @@ namespace {
 // Finds card ids by value after a deal, so rules can be tried on chosen cards.
 class RulesTest : public CoreTest {
 protected:
-    void Deal(const char* game) {
-        ASSERT_TRUE(gCustom->Init(game));
-        mStudio::SetupLayout();
-        ASSERT_TRUE(gPlay->Init(QVariant(qlonglong(11))));
-    }
+    void Deal(const char* game) { ASSERT_TRUE(DealHeadless(game, QVariant(qlonglong(11)))); }
     // The card of a rank and suit (suit as four suits count it), first copy.
     qint16 Card(int rank, int suit4) const {
         for (qint16 id = 0; id < 104; ++id)

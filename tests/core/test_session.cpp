@@ -278,10 +278,19 @@ TEST_F(SessionTest, DamagedAndHostileFilesAreRefused) {
         return l.join('\n');
     };
     const QByteArray firstMove = lines[18];
+    // The first move with one of its ten values replaced.
+    auto withField = [&](int field, const QByteArray& value) {
+        QList<QByteArray> f = firstMove.simplified().split(' ');
+        f[field] = value;
+        return replaceLine(18, " " + f.join(' ') + " ");
+    };
     const QByteArray bodies[] = {
-        bytes.left(bytes.size() - 30),                                    // cut inside a move line
-        bytes.left(40),                                                   // cut inside the header
-        replaceLine(4, "-1x"),                                            // a letter where a number is due
+        withField(1, "5"),             // a source cell the table does not have
+        withField(4, "-1"),            // nor a destination cell
+        withField(8, "4"),             // a replay step is never stored
+        bytes.left(bytes.size() - 30), // cut inside a move line
+        bytes.left(40),                // cut inside the header
+        replaceLine(4, "-1x"),         // a letter where a number is due
         replaceLine(18, " 104" + firstMove.mid(4, firstMove.size() - 5)), // card id 104
         replaceLine(11, " 0 "),                                           // HPiles 0
         replaceLine(0, "../x"),                                        // a name that would leave its folder

@@ -1,33 +1,14 @@
 #pragma once
 
+#include "SoundRecorder.h"
 #include "TestEnv.h"
 
 #include "core/SharedObjects.h"
 #include "core/mRegistry.h"
 #include "platform/cRegistry.h"
-#include "platform/cSoundPlayer.h"
 
 #include <QDir>
 #include <QStringList>
-
-// Stands in for the audio device: records each file asked for. A sound "plays" from its
-// start until the test ends it.
-struct RecordingPlayer : SoundPlayer {
-    bool Play(const QString& file) override {
-        played.append(file);
-        playing = true;
-        return true;
-    }
-    bool IsPlaying() const override { return playing; }
-    // The last file played, and the sound ended, so the next event can sound.
-    QString Take() {
-        playing = false;
-        return played.isEmpty() ? QString() : played.takeLast();
-    }
-
-    QStringList played;
-    bool playing = false;
-};
 
 // A fresh home and shared objects with the recorder in place of the audio device.
 class CustomiseTest : public CoreTest {
@@ -52,5 +33,5 @@ protected:
     // A small file standing in for a .wav the user chose.
     QString UserWav(const QString& name) { return WriteFile(home->Path() + "/sounds/" + name, "RIFF"); }
 
-    RecordingPlayer player;
+    RecordingPlayer player{true};
 };

@@ -66,11 +66,6 @@ TEST_F(OptionsTest, EachValueRoundTripsUnderItsOwnName) {
     }
 }
 
-TEST_F(OptionsTest, TheOptionsModuleNameReachesTheSameValues) {
-    mOptions::SetAutoPlay(0);
-    EXPECT_EQ(mOptions::GetAutoPlay(), 0);
-}
-
 TEST_F(OptionsTest, UnusableStoredValuesReadAsTheDefault) {
     struct Case {
         const char* name;

@@ -1,3 +1,4 @@
+#include "SoundRecorder.h"
 #include "TestEnv.h"
 
 #include "core/SharedObjects.h"
@@ -7,7 +8,6 @@
 #include "editor/RulesAndHelp.h"
 #include "editor/frmRules.h"
 #include "editor/frmRulesLogic.h"
-#include "platform/cSoundPlayer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,16 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-// Stands in for the audio device; a request is never dropped, so every event shows.
-struct Recorder : SoundPlayer {
-    bool Play(const QString& file) override {
-        played.append(file);
-        return true;
-    }
-    bool IsPlaying() const override { return false; }
-    QStringList played;
-};
 
 class RulesTest : public CoreTest {
 protected:
@@ -56,7 +46,7 @@ protected:
         return {t.Game, t.Tab, t.HOrder, t.MOrder, t.MOrder1, t.Space};
     }
 
-    Recorder player;
+    RecordingPlayer player;
     QString rulesWav, contentsWav;
 };
 

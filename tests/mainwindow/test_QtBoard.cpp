@@ -1,3 +1,4 @@
+#include "HeadlessDeal.h"
 #include "TestEnv.h"
 
 #include "core/HeadlessBoard.h"
@@ -474,9 +475,7 @@ class BoardDealTest : public BoardTest {
 protected:
     void Deal(BoardSurface& surface, qlonglong number) {
         gPlay->SetBoard(&surface);
-        ASSERT_TRUE(gCustom->Init("Spider"));
-        mStudio::SetupLayout();
-        ASSERT_TRUE(gPlay->Init(QVariant(number)));
+        ASSERT_TRUE(DealHeadless("Spider", QVariant(number)));
     }
 };
 

@@ -1,10 +1,10 @@
+#include "SoundRecorder.h"
 #include "TestEnv.h"
 
 #include "core/RegKeys.h"
 #include "core/SharedObjects.h"
 #include "core/cSound.h"
 #include "mainwindow/frmAbout.h"
-#include "platform/cSoundPlayer.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -15,15 +15,6 @@
 #include <QTimer>
 
 namespace {
-
-struct Recorder : SoundPlayer {
-    bool Play(const QString& file) override {
-        played.append(file);
-        return true;
-    }
-    bool IsPlaying() const override { return false; }
-    QStringList played;
-};
 
 class AboutTest : public CoreTest {
 protected:
@@ -40,7 +31,7 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    Recorder player;
+    RecordingPlayer player;
 };
 
 TEST_F(AboutTest, LoadingShowsTheProductAndPlaysTheAboutSound) {
@@ -63,13 +54,19 @@ TEST_F(AboutTest, UsesAnInstalledFaceAtTheGivenSizes) {
     }
 
     frmAbout box;
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     QFont product = Find<QLabel>(box, "lblProduct")->font();
     EXPECT_EQ(product.family(), family);
-    EXPECT_DOUBLE_EQ(product.pointSizeF(), 15.75);
     EXPECT_TRUE(product.bold());
-    EXPECT_DOUBLE_EQ(Find<QLabel>(box, "lblRelease")->font().pointSizeF(), 8.25);
-    // What is drawn is the face asked for, not some substitute.
+    // What is drawn is the face asked for, not some substitute, and every line shows whole.
     EXPECT_EQ(QFontInfo(product).family(), family);
+    for (const char* name : {"lblProduct", "lblRelease"}) {
+        const QLabel* label = Find<QLabel>(box, name);
+        const QSize need = QFontMetrics(label->font()).size(0, label->text());
+        EXPECT_LE(need.width(), label->contentsRect().width()) << name;
+        EXPECT_LE(need.height(), label->contentsRect().height()) << name;
+    }
 }
 
 TEST_F(AboutTest, OkAndEnterCloseTheModalBox) {

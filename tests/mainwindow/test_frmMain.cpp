@@ -32,31 +32,24 @@ protected:
         window.reset();
         CoreTest::TearDown();
     }
-    bool Enabled(const char* menu, int index) { return mMenu::Item(menu, index)->isEnabled(); }
+    bool Enabled(const char* key) { return mMenu::Action(key)->isEnabled(); }
     std::unique_ptr<frmMain> window;
 };
 } // namespace
 
 TEST_F(MainWindowTest, CommandStateFollowsTheGame) {
     mMenu::UpdateMenus();
-    for (auto [menu, index] : {std::pair{"mFile", 3},
-                               {"mFile", 8},
-                               {"mGame", 9},
-                               {"mFile", 10},
-                               {"mGame", 1},
-                               {"mGame", 2},
-                               {"mReplay", 1},
-                               {"mReplay", 2},
-                               {"mReplay", 4}})
-        EXPECT_FALSE(Enabled(menu, index)) << menu << index << " with no game";
+    for (const char* key :
+         {"Restart", "Save", "Pause", "Close", "Undo", "Redo", "Forward", "Back", "ReplayAll"})
+        EXPECT_FALSE(Enabled(key)) << key << " with no game";
     ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(5))));
     mMenu::UpdateMenus();
-    EXPECT_TRUE(Enabled("mFile", 3));
-    EXPECT_TRUE(Enabled("mFile", 10));
-    EXPECT_FALSE(Enabled("mGame", 1)) << "no move yet";
+    EXPECT_TRUE(Enabled("Restart"));
+    EXPECT_TRUE(Enabled("Close"));
+    EXPECT_FALSE(Enabled("Undo")) << "no move yet";
     m_Main::DoCommand("Pause");
     EXPECT_TRUE(gGamePlay->PauseStatus());
-    EXPECT_TRUE(mMenu::Item("mGame", 9)->isChecked());
+    EXPECT_TRUE(mMenu::Action("Pause")->isChecked());
     m_Main::DoCommand("Pause");
     EXPECT_FALSE(gGamePlay->PauseStatus());
 }
@@ -69,7 +62,7 @@ TEST_F(MainWindowTest, APressOnTheStockDealsARowAndUndoTakesItBack) {
     EXPECT_EQ(gEngine->GetTransTop(), 10);
     EXPECT_TRUE(window->tmrGame->isActive()) << "a press starts the clock";
     mMenu::UpdateMenus();
-    EXPECT_TRUE(Enabled("mGame", 1));
+    EXPECT_TRUE(Enabled("Undo"));
     m_Main::DoCommand("Undo");
     EXPECT_EQ(gEngine->GetTransID(), 0);
     EXPECT_EQ(gPlay->GetTop(ccStock, 0), 59);
@@ -125,13 +118,13 @@ TEST_F(MainWindowTest, ReplayStepsAndStop) {
     EXPECT_EQ(gEngine->GetTransID(), 0);
     EXPECT_TRUE(window->tmrForward->isActive());
     mMenu::UpdateMenus();
-    EXPECT_FALSE(Enabled("mGame", 1)) << "no undo during a replay";
+    EXPECT_FALSE(Enabled("Undo")) << "no undo during a replay";
     window->tmrForward_Timer();
     EXPECT_EQ(gEngine->GetTransID(), 10);
-    EXPECT_TRUE(Enabled("mReplay", 6)) << "Stop is on with the first step";
+    EXPECT_TRUE(Enabled("Stop")) << "Stop is on with the first step";
     m_Main::DoCommand("Stop");
     EXPECT_FALSE(window->tmrForward->isActive());
-    EXPECT_FALSE(Enabled("mReplay", 6));
+    EXPECT_FALSE(Enabled("Stop"));
     m_Main::DoCommand("Forward");
     window->tmrForward_Timer();
     window->tmrForward_Timer();

@@ -1,4 +1,5 @@
 #include "ReplayToolsTest.h"
+#include "SoundRecorder.h"
 
 #include "core/cSound.h"
 #include "library/mFileDialogs.h"
@@ -22,15 +23,6 @@
 
 namespace {
 const QString kShots = QStringLiteral("/work/shots/i20");
-
-struct SoundRecorder : SoundPlayer {
-    bool Play(const QString& file) override {
-        played.append(file);
-        return true;
-    }
-    bool IsPlaying() const override { return false; }
-    QStringList played;
-};
 
 // The real main window with the small game dealt on its board.
 class ReplayWindowsTest : public CoreTest {
@@ -214,7 +206,7 @@ TEST_F(ReplayWindowsTest, TheMovesManagerClosesWhenTheGameGoes) {
 }
 
 TEST_F(ReplayWindowsTest, TheGameHistoryWindow) {
-    SoundRecorder player;
+    RecordingPlayer player;
     mSound::SetPlayer(&player);
     const QString wav = WriteFile(home->Path() + "/history.wav", "RIFF");
     ASSERT_TRUE(gSound->SetSound("History", wav));

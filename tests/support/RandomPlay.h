@@ -4,7 +4,6 @@
 #include "core/cEngine.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
-#include "core/mStudio.h"
 
 #include <QVector>
 
@@ -30,11 +29,7 @@ public:
                 if (!gPlay->FaceMode(card) || !gPlay->IsRunMovable(card, qint16(top - pos))) break;
                 for (qint16 d = 0; d < piles; ++d) {
                     if (d == s) continue;
-                    const qint16 dTop = gPlay->GetTop(ccHome, d);
-                    bool ok = dTop < 0 ? (gGames->EmptyNum() == 13 || gGames->EmptyNum() == gPlay->Num(card))
-                                       : mStudio::CheckOrder(gPlay->GetTopPicID(ccHome, d), card,
-                                                             gGames->Order(ccHome), gGames->AK(ccHome) != 0);
-                    if (ok) moves.append({card, d, qint16(top - pos)});
+                    if (gPlay->PileTakes(d, card)) moves.append({card, d, qint16(top - pos)});
                 }
             }
         }

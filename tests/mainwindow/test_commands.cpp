@@ -1,0 +1,90 @@
+#include "TestEnv.h"
+
+#include "core/SharedObjects.h"
+#include "core/cGamePlay.h"
+#include "mainwindow/CommandTable.h"
+#include "mainwindow/frmMain.h"
+#include "mainwindow/mMenu.h"
+#include "mainwindow/mToolbar.h"
+#include "mainwindow/m_Main.h"
+
+#include <QAction>
+#include <QSet>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+
+// The table is the one source of the menus, the toolbar and the dispatcher, so what they
+// show must be exactly what it says.
+TEST(CommandTableTest, KeysAndShortcutsAreUniqueAndEveryToolbarPlaceIsACommand) {
+    QSet<QString> keys, shortcuts;
+    for (const CommandRow& row : CommandTable::Rows()) {
+        if (row.IsSeparator()) continue;
+        EXPECT_FALSE(keys.contains(row.Key)) << row.Key;
+        keys.insert(row.Key);
+        if (*row.Shortcut) {
+            EXPECT_FALSE(shortcuts.contains(row.Shortcut)) << row.Shortcut;
+            shortcuts.insert(row.Shortcut);
+        }
+        EXPECT_EQ(row.Checked != nullptr, row.Checkable) << row.Key;
+    }
+    for (const auto& place : mToolbar::Items()) {
+        if (place.IsSeparator()) continue;
+        const CommandRow* row = CommandTable::Find(place.Key);
+        ASSERT_NE(row, nullptr) << place.Key;
+        EXPECT_FALSE(row->SubMenu) << place.Key;
+    }
+    EXPECT_EQ(CommandTable::Find(""), nullptr) << "a separator is no command";
+}
+
+class CommandsTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        window = std::make_unique<frmMain>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        m_Main::InitApplication();
+    }
+    void TearDown() override {
+        window.reset();
+        CoreTest::TearDown();
+    }
+    std::unique_ptr<frmMain> window;
+};
+
+TEST_F(CommandsTest, MenusAndToolbarShowEachRow) {
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(3))));
+    mMenu::UpdateMenus();
+    for (const CommandRow& row : CommandTable::Rows()) {
+        if (row.IsSeparator() || row.SubMenu) continue;
+        QAction* item = mMenu::Action(row.Key);
+        ASSERT_NE(item, nullptr) << row.Key;
+        EXPECT_EQ(item->text(), QString::fromUtf8(row.Caption)) << row.Key;
+        EXPECT_EQ(item->shortcut(), QKeySequence(QLatin1String(row.Shortcut))) << row.Key;
+        EXPECT_EQ(item->isCheckable(), row.Checkable) << row.Key;
+        if (!row.SelfSwitched) {
+            EXPECT_EQ(item->isEnabled(), CommandTable::Enabled(row)) << row.Key;
+        }
+        if (!row.Built) {
+            EXPECT_FALSE(item->isEnabled()) << row.Key << " has no window yet";
+        }
+        QAction* button = mToolbar::Button(window->Toolbar1(), row.Key);
+        if (button && button->isVisible()) { // a hidden action always reads as disabled
+            EXPECT_EQ(button->isEnabled(), item->isEnabled()) << row.Key;
+            EXPECT_EQ(button->isCheckable(), row.Checkable) << row.Key;
+        }
+    }
+}
+
+TEST_F(CommandsTest, ACommandThatIsNotBuiltRunsNothing) {
+    for (const CommandRow& row : CommandTable::Rows()) {
+        if (row.IsSeparator() || row.Built) continue;
+        EXPECT_FALSE(mMenu::CommandEnabled(row.Key)) << row.Key;
+        m_Main::DoCommand(row.Key); // must neither crash nor open anything
+    }
+    EXPECT_FALSE(mMenu::CommandEnabled("NoSuchCommand"));
+}
+
+} // namespace
