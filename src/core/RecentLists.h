@@ -2,7 +2,7 @@
 
 // The three recent lists as the Options dialog uses them: 0 recently played, 1 recently
 // saved, 2 recently opened. The recent-list module implements this and registers itself at
-// start-up; until then the dialog's "Clear Now" buttons stay disabled.
+// start-up in the core hooks; until then the dialog's "Clear Now" buttons stay disabled.
 class iRecentLists {
 public:
     virtual ~iRecentLists() = default;
@@ -12,20 +12,3 @@ public:
     // Rebuilds the recent sub-menus of the File menu.
     virtual void RefreshRecentMenus() = 0;
 };
-
-namespace mCustomize {
-
-inline iRecentLists*& RecentListsSlot() {
-    static iRecentLists* lists = nullptr;
-    return lists;
-}
-
-// Not owned; pass nullptr before the object goes away.
-inline void SetRecentLists(iRecentLists* lists) {
-    RecentListsSlot() = lists;
-}
-inline iRecentLists* RecentLists() {
-    return RecentListsSlot();
-}
-
-} // namespace mCustomize

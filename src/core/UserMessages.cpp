@@ -1,21 +1,15 @@
 #include "core/UserMessages.h"
 
+#include "core/CoreHooks.h"
 #include "core/SharedObjects.h"
 #include "core/cData.h"
 
 #include <cstdio>
 
 namespace UserMessages {
-namespace {
-Handler& CurrentHandler() {
-    static Handler h;
-    return h;
-}
-} // namespace
-
 Answer MsgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) {
     QString shownTitle = title.isEmpty() && gData ? gData->ProdName() : title;
-    if (CurrentHandler()) return CurrentHandler()(text, buttons, icon, shownTitle);
+    if (const Handler& shown = Hooks().Message) return shown(text, buttons, icon, shownTitle);
     std::fprintf(stderr, "%s: %s\n", qPrintable(shownTitle), qPrintable(text));
     switch (buttons) {
     case Buttons::Ok:
@@ -25,10 +19,6 @@ Answer MsgBox(const QString& text, Buttons buttons, Icon icon, const QString& ti
     default:
         return Answer::No;
     }
-}
-
-void SetHandler(Handler handler) {
-    CurrentHandler() = std::move(handler);
 }
 
 } // namespace UserMessages

@@ -3,9 +3,9 @@
 #include <QString>
 #include <functional>
 
-// Message boxes, reached from code that has no widgets. The main window installs the real
-// boxes; tests install their own answers. Without a handler a message goes to stderr and a
-// question is answered No, so headless code never overwrites on its own.
+// Message boxes, reached from code that has no widgets, through the Message core hook: the
+// program puts the real boxes there, tests their own answers. Without one a message goes to
+// stderr and a question is answered No, so headless code never overwrites on its own.
 namespace UserMessages {
 
 enum class Icon { None, Information, Exclamation, Critical, Question };
@@ -17,6 +17,5 @@ using Handler = std::function<Answer(const QString& text, Buttons, Icon, const Q
 
 Answer MsgBox(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
               const QString& title = QString());
-void SetHandler(Handler handler);
 
 } // namespace UserMessages

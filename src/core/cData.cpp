@@ -1,5 +1,7 @@
 #include "core/cData.h"
 
+#include "core/CoreHooks.h"
+
 #include "core/RegKeys.h"
 #include "core/SharedObjects.h"
 #include "core/TextForm.h"
@@ -171,11 +173,11 @@ void cData::Refresh_NewGames() {
 }
 
 void cData::ShowRules(const QString& gName, qint16 iModal) const {
-    if (ShowRulesHook) ShowRulesHook(gName, iModal);
+    if (Hooks().ShowRules) Hooks().ShowRules(gName, iModal);
 }
 
 void cData::ShowContents() const {
-    if (ShowContentsHook) ShowContentsHook();
+    if (Hooks().ShowContents) Hooks().ShowContents();
 }
 
 // ---- mGen1 ----

@@ -57,8 +57,6 @@ public:
     // live outside the game core, which reaches them through these two hooks.
     void ShowRules(const QString& gName, qint16 iModal) const;
     void ShowContents() const;
-    std::function<void(const QString&, qint16)> ShowRulesHook;
-    std::function<void()> ShowContentsHook;
 
 private:
     QString MakerFolder() const;

@@ -1,7 +1,6 @@
 #include "core/cEngine.h"
 
 #include "core/SharedObjects.h"
-#include "core/UserMessages.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
 #include "core/cSound.h"
@@ -43,12 +42,10 @@ TransRec cEngine::Record(qint16 id) const {
     return m_trans[id];
 }
 
-bool cEngine::RoomForUserAction() const {
-    if (kMaxTrans - m_transID >= kActionRoom) return true;
-    UserMessages::MsgBox(QStringLiteral("This game holds as many moves as a game can keep. "
-                                        "Undo some moves, or save it and start a new game."),
-                         UserMessages::Buttons::Ok, UserMessages::Icon::Exclamation);
-    return false;
+std::optional<QString> cEngine::WhyNoRoomForUserAction() const {
+    if (kMaxTrans - m_transID >= kActionRoom) return std::nullopt;
+    return QStringLiteral("This game holds as many moves as a game can keep. "
+                          "Undo some moves, or save it and start a new game.");
 }
 
 void cEngine::SetRecords(const QVector<TransRec>& records) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 enum TransKind : qint32 { tmMove = 0, tmFaceUp = 1, tmFaceDown = 2, tmTurnOver = 3, tmReplay = 4 };
 
 // One recorded card movement.
@@ -53,8 +55,9 @@ public:
     qint16 TotalGoalCards() const;
 
     // A user action may start only when the list has room for all it may record; otherwise
-    // the player is told once and false comes back.
-    bool RoomForUserAction() const;
+    // this says why, for the caller to tell the player.
+    std::optional<QString> WhyNoRoomForUserAction() const;
+    bool RoomForUserAction() const { return !WhyNoRoomForUserAction(); }
 
     // Record readers: an id outside 1..TransTop reads as an empty record.
     TransRec Record(qint16 id) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CoreHooks.h"
 #include "core/cCustom.h"
 
 #include <QString>
@@ -10,27 +11,13 @@
 enum GameStatus : qint16 { gsNone = 0, gsPlaying = 1, gsReplay = 2 };
 enum LoadType : qint16 { ltNew = 0, ltIncomplete = 1, ltFinished = 2, ltPending = 3 };
 
-// What the session asks of the windows and stores around it. Each is filled by the part of
-// the program that owns it; an empty one is passed over.
-struct SessionHooks {
-    std::function<void(int list, const QString& value)> AddRecent;  // recent lists
-    std::function<void(bool won)> AutoSaveGame;                     // auto-saved copies
-    std::function<bool(const QString& path)> SavePending;           // pending list
-    std::function<void(const QString& path)> MarkPendingNowPlaying; // pending menu
-    std::function<void(qint16 status)> AddScore;                    // score log
-    std::function<void(qint16 win)> AddSesGame;                     // session statistics
-    std::function<void()> RandomBackground;                         // background
-    std::function<void(bool run)> GameClock;                        // tmrGame
-    std::function<void()> StartForwardReplay;                       // tmrForward
-    std::function<void(bool paused)> ShowPaused;                    // Pause button and menu check
-    std::function<void(const QString& title)> SetTitle;             // main window caption
-    std::function<void()> ChooseGame;                               // the game choice, for New without a game
-};
+// The session's calls out to the windows are members of the one set of core hooks.
+using SessionHooks = CoreHooks;
 
 // The game session: the single way into a game, its clock, score and title.
 class cGamePlay {
 public:
-    SessionHooks Hooks;
+    CoreHooks& Hooks = ::Hooks();
 
     // ---- starting ----
     // False when nothing was started (refused name, number or file); the game in play then goes on.

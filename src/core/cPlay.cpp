@@ -424,7 +424,7 @@ void cPlay::MoveCard(qint16 id, qint16 dCell, qint16 dPile, qint16 dPos, qint32&
 
 bool cPlay::DealRow() {
     if (Busy() || !Dealt() || GetTop(ccStock, 0) < 0) return false;
-    if (!gEngine->RoomForUserAction()) return false;
+    if (!RoomOrTell()) return false;
     BusyScope busy(*this);
     const quint64 deal = m_dealCounter;
     gEngine->StartMulti();
@@ -468,6 +468,12 @@ void cPlay::MoveRun(qint16 pile) {
         MoveCard(GetTopPicID(ccHome, pile), ccGoal, f, qint16(GetTop(ccGoal, f) + 1), kind, 1, 0, true);
     }
     if (m_dealCounter == deal) gEngine->EndMulti();
+}
+
+bool cPlay::RoomOrTell() const {
+    const auto why = gEngine->WhyNoRoomForUserAction();
+    if (why) UserMessages::MsgBox(*why, UserMessages::Buttons::Ok, UserMessages::Icon::Exclamation);
+    return !why;
 }
 
 // ---- the mouse ----
@@ -544,7 +550,7 @@ void cPlay::MouseUp(qint16 picID, qint16 cell, qint16 pile, qint16 pos) {
             if (!HitTest(picID, ccHome, p, top, overlap)) continue;
             // Its own pile is where it came from, not a place to drop it.
             if ((cell == ccHome && p == pile) || !PileTakes(p, picID)) continue;
-            if (!gEngine->RoomForUserAction()) {
+            if (!RoomOrTell()) {
                 SnapBack(picID, pile, pos);
                 return;
             }
@@ -572,7 +578,7 @@ void cPlay::DoubleClick(qint16 picID) {
     for (qint16 e = 0; e < gGames->Piles(ccGoal) && e < 8; ++e) {
         const qint16 top = GetTop(ccGoal, e);
         if (!FoundationTakes(e, picID)) continue;
-        if (!gEngine->RoomForUserAction()) return;
+        if (!RoomOrTell()) return;
         qint32 kind = tmMove;
         MoveCard(picID, ccGoal, e, qint16(top + 1), kind, 1, 0, true);
         return;

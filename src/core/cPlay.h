@@ -83,6 +83,8 @@ public:
     bool PileTakes(qint16 pile, qint16 picID) const;
     // May this foundation take the card picID (the next card of its run)?
     bool FoundationTakes(qint16 foundation, qint16 picID) const;
+    // True when the move list has room for a user action; otherwise the player is told why.
+    bool RoomOrTell() const;
     bool DiffColor(qint16 t, qint16 b) const { return Color(t) != Color(b); }
     bool SameColor(qint16 t, qint16 b) const { return Color(t) == Color(b); }
     bool SameSuit(qint16 t, qint16 b) const { return Suit(t) == Suit(b); }

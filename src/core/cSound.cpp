@@ -10,7 +10,6 @@
 namespace {
 namespace T = RegKeys::SoundTags;
 
-cSound::StatusSource g_gameStatus;
 } // namespace
 
 cSound::cSound() : m_player(MakeSystemSoundPlayer()) {
@@ -55,7 +54,7 @@ void cSound::Redo() {
 
 void cSound::AutoPlay() {
     // No game, no automatic move: not even the setting is read.
-    const qint32 status = g_gameStatus ? g_gameStatus() : (gGamePlay ? gGamePlay->Game_Status : 0);
+    const qint32 status = gGamePlay ? gGamePlay->Game_Status : 0;
     if (status == 0) return;
     Raise(T::AutoPlay);
 }
@@ -159,8 +158,4 @@ QString cSound::GetDefault(const QString& mWav) const {
 
 bool cSound::SetSound(const QString& mTag, const QString& mVal) {
     return mRegistry::SaveRegString(RegKeys::Sounds, mTag, mVal);
-}
-
-void cSound::SetGameStatusSource(StatusSource source) {
-    g_gameStatus = std::move(source);
 }

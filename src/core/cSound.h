@@ -67,11 +67,6 @@ public:
     // Stores the event's file; "" silences it. False when the settings could not be written.
     bool SetSound(const QString& mTag, const QString& mVal);
 
-    // Where AutoPlay learns the game status (0: no game on the table). The game session
-    // installs it; without one AutoPlay stays silent.
-    using StatusSource = std::function<qint32()>;
-    static void SetGameStatusSource(StatusSource source);
-
 private:
     void Raise(const char* tag);
 

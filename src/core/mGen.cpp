@@ -1,5 +1,6 @@
 #include "core/mGen.h"
 
+#include "core/CoreHooks.h"
 #include "core/DateText.h"
 #include "core/RegKeys.h"
 #include "core/SharedObjects.h"
@@ -16,11 +17,6 @@
 
 namespace mGen {
 namespace {
-std::function<void()>& StopHandler() {
-    static std::function<void()> h;
-    return h;
-}
-
 QString FromTable(const char* const* table, int size, qint16 code) {
     return code >= 0 && code < size ? QLatin1String(table[code]) : QString();
 }
@@ -30,11 +26,7 @@ const char* const kRanks[] = {"Ace",   "Two",  "Three", "Four", "Five",  "Six", 
 } // namespace
 
 void StopReplay() {
-    if (StopHandler()) StopHandler()();
-}
-
-void SetStopReplayHandler(std::function<void()> handler) {
-    StopHandler() = std::move(handler);
+    if (Hooks().StopReplay) Hooks().StopReplay();
 }
 
 void ClearDamagedReplay() {
@@ -44,23 +36,12 @@ void ClearDamagedReplay() {
     gGamePlay->ClearArea();
 }
 
-namespace {
-std::function<void()>& WinHandler() {
-    static std::function<void()> h;
-    return h;
-}
-} // namespace
-
 void CheckWin() {
     // One deal is won once: the moves that return from inside the winning run check again.
     static quint64 wonDeal = 0;
     if (gEngine->TotalGoalCards() != gGames->TotalCards() || wonDeal == gPlay->DealCounter() + 1) return;
     wonDeal = gPlay->DealCounter() + 1;
-    if (WinHandler()) WinHandler()();
-}
-
-void SetWinHandler(std::function<void()> handler) {
-    WinHandler() = std::move(handler);
+    if (Hooks().Win) Hooks().Win();
 }
 
 QString FileTitle(const QString& path) {

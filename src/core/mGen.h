@@ -2,24 +2,19 @@
 
 #include <QString>
 #include <QVariant>
-#include <functional>
 
 // Small helpers of the game core shared by several windows.
 namespace mGen {
 
-// Stops both replay timers and disables the replay menu's Stop. The main window installs
-// what that means; until then it does nothing.
+// Stops both replay timers and disables the replay menu's Stop (the StopReplay hook).
 void StopReplay();
-void SetStopReplayHandler(std::function<void()> handler);
 
 // After a replay or a jump met a record that does not fit the table: the replay stops, the
 // player is told the game is damaged and the table is cleared, so no half-replayed game stays.
 void ClearDamagedReplay();
 
-// Tells the end-of-game dialog when every card is on a foundation. Until the dialog is
-// installed nothing happens but the signal.
+// Tells the end-of-game dialog (the Win hook) when every card is on a foundation, once a deal.
 void CheckWin();
-void SetWinHandler(std::function<void()> handler);
 
 // The file's name less its last four characters (the dot and a three-letter extension).
 QString FileTitle(const QString& path);

@@ -1,9 +1,11 @@
 #include "customise/frmOptions.h"
 #include "platform/Centring.h"
 
+#include "core/CoreHooks.h"
 #include "core/RecentLists.h"
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
+#include "core/cSound.h"
 #include "core/mOptions.h"
 #include "platform/cRegistry.h"
 
@@ -42,12 +44,12 @@ QStringList RangeTexts() {
 }
 
 bool CanClearRecent(int n) {
-    iRecentLists* lists = mCustomize::RecentLists();
+    iRecentLists* lists = Hooks().RecentLists;
     return lists && lists->GetRecentCount(n) > 0;
 }
 
 bool ClearRecentList(int n) {
-    iRecentLists* lists = mCustomize::RecentLists();
+    iRecentLists* lists = Hooks().RecentLists;
     if (!lists) return false;
     if (MsgBox(QStringLiteral("Are you sure you want to clear this recent list ?"), Buttons::YesNo,
                Icon::Critical) != Answer::Yes)
@@ -61,11 +63,6 @@ bool ClearRecentList(int n) {
 
 namespace {
 namespace Logic = mOptions::OptionsLogic;
-
-std::function<void()>& LoadSound() {
-    static std::function<void()> sound;
-    return sound;
-}
 
 QLabel* Heading(const QString& text) {
     auto* label = new QLabel(text);
@@ -105,10 +102,6 @@ bool Stored(bool ok) {
     return ok;
 }
 } // namespace
-
-void frmOptions::SetLoadSound(std::function<void()> sound) {
-    LoadSound() = std::move(sound);
-}
 
 frmOptions::frmOptions(QWidget* parent) : QDialog(parent) {
     CentreOnFirstShow(this);
@@ -239,7 +232,7 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent) {
     connect(cmdrPlay, &QPushButton::clicked, this, [this] { ClearRecentList(Logic::kRecentPlayed); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 
-    if (LoadSound()) LoadSound()();
+    if (gSound) gSound->Options();
 }
 
 void frmOptions::LoadRanges() {
@@ -258,5 +251,5 @@ void frmOptions::EnableClearButtons() {
 void frmOptions::ClearRecentList(int n) {
     if (!Logic::ClearRecentList(n)) return;
     EnableClearButtons();
-    mCustomize::RecentLists()->RefreshRecentMenus();
+    if (Hooks().RecentLists) Hooks().RecentLists->RefreshRecentMenus();
 }

@@ -37,9 +37,6 @@ class frmOptions : public QDialog {
 public:
     explicit frmOptions(QWidget* parent = nullptr);
 
-    // Called once as the dialog loads (the "Options" sound event); none by default.
-    static void SetLoadSound(std::function<void()> sound);
-
 protected:
 private:
     void LoadRanges();

@@ -4,6 +4,7 @@
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
 #include "core/cData.h"
+#include "core/cSound.h"
 #include "core/mPlayers.h"
 
 #include <QFrame>
@@ -74,11 +75,6 @@ void ShowInputDialog(const QString& prompt, const QString& preset, QWidget* pare
 } // namespace mCustomize
 
 namespace {
-std::function<void()>& LoadSound() {
-    static std::function<void()> sound;
-    return sound;
-}
-
 constexpr Qt::WindowFlags kFixedDialog = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
 
@@ -133,10 +129,6 @@ void dlGInput::accept() {
 }
 
 // ---- frmPlayers ----
-
-void frmPlayers::SetLoadSound(std::function<void()> sound) {
-    LoadSound() = std::move(sound);
-}
 
 frmPlayers::frmPlayers(QWidget* parent) : QDialog(parent) {
     CentreOnFirstShow(this);
@@ -210,7 +202,7 @@ frmPlayers::frmPlayers(QWidget* parent) : QDialog(parent) {
     LoadPlayers();
     cmdDelete->setEnabled(false);
     lvPlayer->setFocus();
-    if (LoadSound()) LoadSound()();
+    if (gSound) gSound->Players();
 }
 
 void frmPlayers::LoadPlayers() {

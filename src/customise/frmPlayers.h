@@ -71,9 +71,6 @@ class frmPlayers : public QDialog {
 public:
     explicit frmPlayers(QWidget* parent = nullptr);
 
-    // Called once as the dialog loads (the "Players" sound event); none by default.
-    static void SetLoadSound(std::function<void()> sound);
-
 protected:
 private:
     void LoadPlayers();

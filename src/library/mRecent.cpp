@@ -51,9 +51,9 @@ void SetMenu(qMenu* menu) {
     g_menu = menu;
 }
 
-void Install() {
+iRecentLists* Lists() {
     static RecentLists lists;
-    mCustomize::SetRecentLists(&lists);
+    return &lists;
 }
 
 void AddRecent(qint32 n, const QString& value) {

@@ -1,5 +1,6 @@
 #include "mainwindow/GuiMessages.h"
 
+#include "core/CoreHooks.h"
 #include "core/UserMessages.h"
 
 #include <QApplication>
@@ -8,7 +9,7 @@
 using namespace UserMessages;
 
 void InstallGuiMessages() {
-    SetHandler([](const QString& text, Buttons buttons, Icon icon, const QString& title) {
+    Hooks().Message = ([](const QString& text, Buttons buttons, Icon icon, const QString& title) {
         QMessageBox box(QApplication::activeWindow());
         box.setWindowTitle(title);
         box.setTextFormat(Qt::PlainText);

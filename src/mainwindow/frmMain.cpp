@@ -1,5 +1,6 @@
 #include "mainwindow/frmMain.h"
 
+#include "core/CoreHooks.h"
 #include "core/Numbers.h"
 #include "core/SavedGameFile.h"
 #include "core/SharedObjects.h"
@@ -12,6 +13,7 @@
 #include "core/cSound.h"
 #include "core/mCustomize.h"
 #include "core/mGen.h"
+#include "editor/RulesAndHelp.h"
 #include "library/frmChoose.h"
 #include "library/mRecent.h"
 #include "mainwindow/QtBoard.h"
@@ -77,19 +79,20 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     connect(m_board, &QtBoard::Resized, this, [] { gPlay->Relayout(); });
 
     gPlay->SetBoard(m_board);
-    ConnectSession();
+    InstallCoreHooks();
 }
 
 frmMain::~frmMain() {
-    gGamePlay->Hooks = SessionHooks{};
-    mGen::SetStopReplayHandler({});
-    mGen::SetWinHandler({});
+    // Everything the window put in goes with it; the message boxes stay for the shut-down.
+    CoreHooks left;
+    left.Message = std::move(Hooks().Message);
+    Hooks() = std::move(left);
     gPlay->SetBoard(nullptr);
     if (gMainWindow == this) gMainWindow = nullptr;
 }
 
-void frmMain::ConnectSession() {
-    SessionHooks& h = gGamePlay->Hooks;
+void frmMain::InstallCoreHooks() {
+    CoreHooks& h = Hooks();
     h.AddRecent = [](int list, const QString& v) { mRecent::AddRecent(list, v); };
     h.GameClock = [this](bool run) {
         if (run)
@@ -107,20 +110,23 @@ void frmMain::ConnectSession() {
         if (windowTitle() != title) setWindowTitle(title);
     };
     h.ChooseGame = [this] { QTimer::singleShot(0, this, &frmMain::ChooseGame); };
-    mGen::SetStopReplayHandler([this] {
+    h.StopReplay = [this] {
         tmrForward->stop();
         tmrBackward->stop();
         if (QAction* stop = mMenu::Action(QStringLiteral("Stop"))) stop->setEnabled(false);
-    });
+    };
+    h.ShowRules = [this](const QString& name, qint16 modal) { mRules::ShowRules(name, modal, this); };
+    h.ShowContents = [] { mRules::ShowContents(); };
+    h.RecentLists = mRecent::Lists();
     // Until the end-of-game dialog is built, a win is told in a message and the table cleared.
-    mGen::SetWinHandler([this] {
+    h.Win = [this] {
         tmrGame->stop();
         gSound->Win();
         // The table goes first, so nothing can keep a won game as one still to play.
         gGamePlay->ClearArea();
         UserMessages::MsgBox(QStringLiteral("Congratulations! You have won this game."),
                              UserMessages::Buttons::Ok, UserMessages::Icon::Information);
-    });
+    };
 }
 
 void frmMain::Menu1_ItemClick(qint32 code, const QString& key, const QString& data) {

@@ -53,7 +53,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void ConnectSession();
+    // Fills the one set of core hooks with what this window does for the core.
+    void InstallCoreHooks();
     void ReplayStep(bool forward);
 
     QtBoard* m_board = nullptr;

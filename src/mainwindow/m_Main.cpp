@@ -35,14 +35,11 @@ void InitApplication() {
     mRegistry::SetRegBase();
     gData->SetSesStartTime(DateText::ShortDateTime(Clock::Now()));
     mCustomize::InitPlayers();
-    frmOptions::SetLoadSound([] { gSound->Options(); });
-    frmPlayers::SetLoadSound([] { gSound->Players(); });
     if (!gMainWindow) return;
     mMenu::SetupMenus(gMainWindow);
     gMainWindow->Menu1()->SetImageList(mMenu::MenuImageList());
     gMainWindow->Menu1()->AttachForm(gMainWindow);
     mRecent::SetMenu(gMainWindow->Menu1());
-    mRecent::Install();
     mRecent::FillRecentMenus();
     mToolbar::BuildToolbar(
         gMainWindow->Toolbar1(), [](const QString& key) { DoCommand(key); },
@@ -71,10 +68,6 @@ int Main(int argc, char** argv) {
     InstallGuiMessages();
     QApplication::setWindowIcon(AppIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("loomwell"));
-    gData->ShowRulesHook = [](const QString& name, qint16 modal) {
-        mRules::ShowRules(name, modal, gMainWindow);
-    };
-    gData->ShowContentsHook = [] { mRules::ShowContents(); };
 
     // The whole rest of the command line is the path of one saved game.
     QStringList args = QCoreApplication::arguments();

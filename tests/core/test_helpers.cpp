@@ -1,5 +1,6 @@
 #include "TestEnv.h"
 
+#include "core/CoreHooks.h"
 #include "core/FileNames.h"
 #include "core/GameText.h"
 #include "core/Numbers.h"
@@ -83,9 +84,9 @@ TEST_F(RandomGameNoTest, UnfinishedFlag) {
 TEST(StopReplay, CallsWhatTheMainWindowInstalled) {
     int calls = 0;
     mGen::StopReplay();
-    mGen::SetStopReplayHandler([&] { ++calls; });
+    Hooks().StopReplay = [&] { ++calls; };
     mGen::StopReplay();
-    mGen::SetStopReplayHandler({});
+    Hooks().StopReplay = {};
     mGen::StopReplay();
     EXPECT_EQ(calls, 1);
 }

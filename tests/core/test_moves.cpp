@@ -4,6 +4,7 @@
 #include "TableBuilder.h"
 #include "TestEnv.h"
 
+#include "core/CoreHooks.h"
 #include "core/HeadlessBoard.h"
 #include "core/SharedObjects.h"
 #include "core/cCustom.h"
@@ -20,16 +21,15 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         gPlay->SetBoard(&board);
-        mGen::SetWinHandler([this] {
+        Hooks().Win = [this] {
             ++wins;
             winGoalCards = gEngine->TotalGoalCards();
             winLastMulti = gEngine->Multi(gEngine->GetTransTop());
             if (clearOnWin) gPlay->ClearAll(); // as the end-of-game dialog does when it closes
-        });
+        };
         Deal("Spider", 42);
     }
     void TearDown() override {
-        mGen::SetWinHandler({});
         gPlay->SetBoard(nullptr);
         CoreTest::TearDown();
     }

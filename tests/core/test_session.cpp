@@ -2,6 +2,7 @@
 #include "TableBuilder.h"
 #include "TestEnv.h"
 
+#include "core/CoreHooks.h"
 #include "core/GameHeader.h"
 #include "core/HeadlessBoard.h"
 #include "core/RegKeys.h"
@@ -39,10 +40,9 @@ protected:
         h.GameClock = [this](bool run) { clock = run; };
         h.StartForwardReplay = [this] { ++replays; };
         h.ChooseGame = [this] { ++choices; };
-        mGen::SetStopReplayHandler([this] { ++replayStops; });
+        Hooks().StopReplay = [this] { ++replayStops; };
     }
     void TearDown() override {
-        mGen::SetStopReplayHandler({});
         gPlay->SetBoard(nullptr);
         CoreTest::TearDown();
     }

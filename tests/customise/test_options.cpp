@@ -1,7 +1,11 @@
+#include "SoundRecorder.h"
 #include "TestEnv.h"
 
+#include "core/CoreHooks.h"
 #include "core/RecentLists.h"
 #include "core/RegKeys.h"
+#include "core/SharedObjects.h"
+#include "core/cSound.h"
 #include "core/mOptions.h"
 #include "core/mRegistry.h"
 #include "customise/frmOptions.h"
@@ -130,8 +134,7 @@ public:
 class OptionsDialogTest : public CoreTest {
 protected:
     void TearDown() override {
-        mCustomize::SetRecentLists(nullptr);
-        frmOptions::SetLoadSound({});
+        mSound::SetPlayer(nullptr);
         CoreTest::TearDown();
     }
 
@@ -166,12 +169,14 @@ const std::pair<const char*, const char*> kBoxes[] = {
 };
 
 TEST_F(OptionsDialogTest, FirstOpeningShowsDefaultsStoresNothingAndPlaysItsSound) {
-    int sounds = 0;
-    frmOptions::SetLoadSound([&] { ++sounds; });
+    RecordingPlayer player;
+    mSound::SetPlayer(&player);
+    const QString wav = WriteFile(home->Path() + "/options.wav", "RIFF");
+    ASSERT_TRUE(gSound->SetSound(RegKeys::SoundTags::Options, wav));
     frmOptions dialog;
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Options");
-    EXPECT_EQ(sounds, 1);
+    EXPECT_EQ(player.played, QStringList{wav});
     EXPECT_EQ(Find<QTabWidget>(dialog, "SSTab1")->currentIndex(), 0);
     for (auto [box, name] : kBoxes) {
         EXPECT_TRUE(Find<QCheckBox>(dialog, box)->isChecked()) << box;
@@ -265,7 +270,7 @@ TEST_F(OptionsDialogTest, CloseButtonCloses) {
 TEST_F(OptionsDialogTest, ClearButtonsFollowTheirOwnList) {
     FakeRecent recent;
     recent.counts = {2, 0, 1}; // played, saved, opened
-    mCustomize::SetRecentLists(&recent);
+    Hooks().RecentLists = &recent;
     frmOptions dialog;
     EXPECT_TRUE(Find<QPushButton>(dialog, "cmdrPlay")->isEnabled());
     EXPECT_FALSE(Find<QPushButton>(dialog, "cmdrSave")->isEnabled());
@@ -275,7 +280,7 @@ TEST_F(OptionsDialogTest, ClearButtonsFollowTheirOwnList) {
 TEST_F(OptionsDialogTest, AnsweringNoClearsNothing) {
     FakeRecent recent;
     recent.counts = {1, 1, 1};
-    mCustomize::SetRecentLists(&recent);
+    Hooks().RecentLists = &recent;
     messages->answer = UserMessages::Answer::No;
     frmOptions dialog;
     dialog.show();
@@ -294,7 +299,7 @@ TEST_F(OptionsDialogTest, YesClearsOnlyThatListThenRefreshesTheMenus) {
     for (Case c : {Case{"cmdrPlay", 0}, Case{"cmdrSave", 1}, Case{"cmdrOpen", 2}}) {
         FakeRecent recent;
         recent.counts = {3, 3, 3};
-        mCustomize::SetRecentLists(&recent);
+        Hooks().RecentLists = &recent;
         messages->texts.clear();
         messages->answer = UserMessages::Answer::Yes;
         frmOptions dialog;
@@ -308,7 +313,7 @@ TEST_F(OptionsDialogTest, YesClearsOnlyThatListThenRefreshesTheMenus) {
             EXPECT_EQ(Find<QPushButton>(dialog, b)->isEnabled(), QLatin1String(b) != QLatin1String(c.button))
                 << c.button << " then " << b;
         }
-        mCustomize::SetRecentLists(nullptr);
+        Hooks().RecentLists = nullptr;
     }
 }
 

@@ -1,8 +1,11 @@
+#include "SoundRecorder.h"
 #include "TestEnv.h"
 
+#include "core/CoreHooks.h"
 #include "core/RegKeys.h"
 #include "core/SharedObjects.h"
 #include "core/cData.h"
+#include "core/cSound.h"
 #include "core/mPlayers.h"
 #include "core/mRegistry.h"
 #include "customise/frmPlayers.h"
@@ -269,7 +272,7 @@ TEST_F(PlayersTest, TheCurrentPlayerAndUnknownNamesAreNotDeleted) {
 class PlayersDialogTest : public PlayersTest {
 protected:
     void TearDown() override {
-        frmPlayers::SetLoadSound({});
+        mSound::SetPlayer(nullptr);
         PlayersTest::TearDown();
     }
 
@@ -322,12 +325,14 @@ protected:
 
 TEST_F(PlayersDialogTest, FirstRunShowsPlayer1SelectedThatCannotBeDeleted) {
     mCustomize::InitPlayers();
-    int sounds = 0;
-    frmPlayers::SetLoadSound([&] { ++sounds; });
+    RecordingPlayer player;
+    mSound::SetPlayer(&player);
+    const QString wav = WriteFile(home->Path() + "/players.wav", "RIFF");
+    ASSERT_TRUE(gSound->SetSound(RegKeys::SoundTags::Players, wav));
     frmPlayers dialog;
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Players");
-    EXPECT_EQ(sounds, 1);
+    EXPECT_EQ(player.played, QStringList{wav});
     EXPECT_EQ(Entries(dialog), QStringList{"Player1"});
     EXPECT_EQ(Selected(dialog), "Player1");
     EXPECT_FALSE(Find<QPushButton>(dialog, "cmdDelete")->isEnabled());

@@ -2,6 +2,7 @@
 
 #include "core/RegKeys.h"
 #include "core/cData.h"
+#include "core/cGamePlay.h"
 #include "core/cSound.h"
 #include "core/mRegistry.h"
 #include "platform/cFileSystem.h"
@@ -58,13 +59,9 @@ class SoundTest : public CustomiseTest {
 protected:
     void SetUp() override {
         CustomiseTest::SetUp();
-        cSound::SetGameStatusSource([this] { return gameStatus; });
+        gGamePlay->Game_Status = gsPlaying; // AutoPlay sounds only with a game shown
     }
-    void TearDown() override {
-        cSound::SetGameStatusSource({});
-        CustomiseTest::TearDown();
-    }
-    qint32 gameStatus = 1;
+    void TearDown() override { CustomiseTest::TearDown(); }
 };
 
 } // namespace
@@ -127,14 +124,10 @@ TEST_F(SoundTest, TagsAreComparedCaseSensitively) {
 TEST_F(SoundTest, AutoPlaySoundsOnlyWhileAGameIsShown) {
     for (qint32 status : {0, 1, 2}) {
         SCOPED_TRACE(status);
-        gameStatus = status;
+        gGamePlay->Game_Status = GameStatus(status);
         gSound->AutoPlay();
         EXPECT_EQ(player.Take(), status == 0 ? QString() : gData->ProgramFolder() + "/AutoPlay.wav");
     }
-    // Without a game session to ask there is no game either.
-    cSound::SetGameStatusSource({});
-    gSound->AutoPlay();
-    EXPECT_TRUE(player.played.isEmpty());
 }
 
 TEST_F(SoundTest, RequestWhileASoundPlaysIsDroppedNotQueued) {

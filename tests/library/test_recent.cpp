@@ -1,5 +1,6 @@
 #include "TestEnv.h"
 
+#include "core/CoreHooks.h"
 #include "core/HeadlessBoard.h"
 #include "core/RecentLists.h"
 #include "core/SharedObjects.h"
@@ -177,7 +178,6 @@ protected:
     }
     void TearDown() override {
         mRecent::SetMenu(nullptr);
-        mCustomize::SetRecentLists(nullptr);
         menu.reset();
         window.reset();
         CoreTest::TearDown();
@@ -286,8 +286,7 @@ TEST_F(RecentMenuTest, RebuildingTwiceDoesNotDoubleTheItems) {
 }
 
 TEST_F(RecentMenuTest, TheOptionsDialogClearsOneListThroughTheInterface) {
-    mRecent::Install();
-    iRecentLists* lists = mCustomize::RecentLists();
+    iRecentLists* lists = mRecent::Lists();
     ASSERT_NE(lists, nullptr);
     const QString a = SavedFile("a.lw0");
     mRecent::AddRecent(1, a);

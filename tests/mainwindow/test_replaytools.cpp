@@ -1,5 +1,6 @@
 #include "ReplayToolsTest.h"
 
+#include "core/CoreHooks.h"
 #include "core/cData.h"
 #include "core/mGen.h"
 #include "mainwindow/frmHistoryLogic.h"
@@ -212,12 +213,12 @@ TEST_F(MovesManagerTest, AReplayStartedHereDisablesTheControlsUntilItEnds) {
 
         if (byStop) {
             bool stopped = false;
-            mGen::SetStopReplayHandler([&] {
+            Hooks().StopReplay = [&] {
                 stopped = true;
                 timers.running = false;
-            });
+            };
             logic.ReplayStop();
-            mGen::SetStopReplayHandler({});
+            Hooks().StopReplay = {};
             EXPECT_TRUE(stopped);
         } else {
             timers.running = false;

@@ -1,5 +1,7 @@
 #include "TestEnv.h"
 
+#include "core/CoreHooks.h"
+
 #include "core/SharedObjects.h"
 #include "core/mStudio.h"
 
@@ -28,18 +30,19 @@ TempHome::~TempHome() {
 }
 
 MessageRecorder::MessageRecorder() {
-    UserMessages::SetHandler(
-        [this](const QString& text, UserMessages::Buttons buttons, UserMessages::Icon, const QString&) {
+    Hooks().Message =
+        ([this](const QString& text, UserMessages::Buttons buttons, UserMessages::Icon, const QString&) {
             texts.append(text);
             return buttons == UserMessages::Buttons::Ok ? UserMessages::Answer::Ok : answer;
         });
 }
 
 MessageRecorder::~MessageRecorder() {
-    UserMessages::SetHandler({});
+    Hooks().Message = {};
 }
 
 void CoreTest::SetUp() {
+    Hooks() = CoreHooks{}; // nothing of a test before reaches into this one
     home = std::make_unique<TempHome>();
     messages = std::make_unique<MessageRecorder>();
     CreateSharedObjects();
@@ -49,6 +52,7 @@ void CoreTest::SetUp() {
 void CoreTest::TearDown() {
     ReleaseSharedObjects();
     messages.reset();
+    Hooks() = CoreHooks{};
     home.reset();
 }
 
