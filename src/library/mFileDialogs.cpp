@@ -1,4 +1,5 @@
 #include "library/mFileDialogs.h"
+#include "core/mGen1.h"
 #include "core/Numbers.h"
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"

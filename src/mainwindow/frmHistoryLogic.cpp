@@ -9,6 +9,7 @@
 #include "core/cData.h"
 #include "core/cEngine.h"
 #include "core/cGamePlay.h"
+#include "core/mGen1.h"
 #include "core/mPlayers.h"
 #include "library/mFileDialogs.h"
 #include "platform/TextFile.h"

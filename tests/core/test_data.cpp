@@ -1,5 +1,6 @@
 #include "TestEnv.h"
 
+#include "core/mGen1.h"
 #include "core/RegKeys.h"
 #include "core/SharedObjects.h"
 #include "core/cData.h"

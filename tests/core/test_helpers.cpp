@@ -5,9 +5,9 @@
 #include "core/GameText.h"
 #include "core/Numbers.h"
 #include "core/RegKeys.h"
-#include "core/cData.h"
 #include "core/mFunc.h"
 #include "core/mGen.h"
+#include "core/mGen1.h"
 #include "core/mRegistry.h"
 #include "platform/TextFile.h"
 
