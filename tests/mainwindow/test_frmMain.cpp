@@ -1,4 +1,4 @@
-#include "TestEnv.h"
+#include "MainWindowTest.h"
 
 #include "core/GameHeader.h"
 #include "core/SharedObjects.h"
@@ -17,25 +17,6 @@
 #include <QAction>
 #include <QTest>
 #include <QTimer>
-
-namespace {
-class MainWindowTest : public CoreTest {
-protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        window = std::make_unique<frmMain>();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        m_Main::InitApplication();
-    }
-    void TearDown() override {
-        window.reset();
-        CoreTest::TearDown();
-    }
-    bool Enabled(const char* key) { return mMenu::Action(key)->isEnabled(); }
-    std::unique_ptr<frmMain> window;
-};
-} // namespace
 
 TEST_F(MainWindowTest, CommandStateFollowsTheGame) {
     mMenu::UpdateMenus();

@@ -1,3 +1,4 @@
+#include "MainWindowTest.h"
 #include "ReplayToolsTest.h"
 #include "SoundRecorder.h"
 
@@ -25,21 +26,16 @@ namespace {
 const QString kShots = QStringLiteral("/work/shots/i20");
 
 // The real main window with the small game dealt on its board.
-class ReplayWindowsTest : public CoreTest {
+class ReplayWindowsTest : public MainWindowTest {
 protected:
     void SetUp() override {
-        CoreTest::SetUp();
-        window = std::make_unique<frmMain>();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        m_Main::InitApplication();
+        MainWindowTest::SetUp();
         PlaySmallGame(game);
     }
     void TearDown() override {
         mFile::SetFileDialog({});
         mSound::SetPlayer(nullptr);
-        window.reset();
-        CoreTest::TearDown();
+        MainWindowTest::TearDown();
     }
 
     // Runs the command and, inside its modal window, `drive` with that window; false when no
@@ -83,7 +79,6 @@ protected:
         return list->visualItemRect(list->topLevelItem(row)).center();
     }
 
-    std::unique_ptr<frmMain> window;
     SmallGame game;
 };
 } // namespace
