@@ -7,6 +7,9 @@
 #include "core/mRegistry.h"
 #include "platform/cFileSystem.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 namespace T = RegKeys::SoundTags;
 
@@ -137,7 +140,8 @@ void cSound::Raise(const char* tag) {
 }
 
 void cSound::Play(const QString& mFile) {
-    if (!cFileSystem::FileExists(mFile)) return;
+    // Only a regular file: a stored path to a pipe or a device would block the player.
+    if (mFile.isEmpty() || !QFileInfo(mFile).isFile()) return;
     mSound::PlayWave(mFile);
 }
 
@@ -153,7 +157,17 @@ QString cSound::GetSound(const QString& mTag) const {
 }
 
 QString cSound::GetDefault(const QString& mWav) const {
-    return cFileSystem::BuildPath(gData->ProgramFolder(), mWav);
+    return DefaultIn(gData->ProgramFolder(), mWav);
+}
+
+QString cSound::DefaultIn(const QString& programFolder, const QString& mWav) {
+    // Beside the program (the build tree), else where an installation puts them. Neither
+    // there: the program folder's path, so the event still shows as having its default.
+    const QString beside = cFileSystem::BuildPath(programFolder, mWav);
+    const QString installed =
+        QDir::cleanPath(programFolder + QStringLiteral("/../share/loomwell/sounds/") + mWav);
+    if (!QFileInfo(beside).isFile() && QFileInfo(installed).isFile()) return installed;
+    return beside;
 }
 
 bool cSound::SetSound(const QString& mTag, const QString& mVal) {

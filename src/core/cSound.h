@@ -57,13 +57,15 @@ public:
     void Contents();
     void About();
 
-    // Plays the file if it exists; nothing otherwise.
+    // Plays the file if it is an existing regular file; nothing otherwise.
     void Play(const QString& mFile);
     // The file event mTag plays now: the stored text when there is one (also ""), else the
     // built-in default, else "".
     QString GetSound(const QString& mTag) const;
-    // The built-in file mWav in the program folder.
+    // The built-in file mWav: beside the program, else in the installed share/loomwell/sounds.
     QString GetDefault(const QString& mWav) const;
+    // The same for a program in programFolder.
+    static QString DefaultIn(const QString& programFolder, const QString& mWav);
     // Stores the event's file; "" silences it. False when the settings could not be written.
     bool SetSound(const QString& mTag, const QString& mVal);
 

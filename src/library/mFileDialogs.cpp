@@ -25,6 +25,10 @@ QString AskOpen(const QString& title, const QString& folder, const QString& filt
 }
 } // namespace
 
+QString AskOpenFile(const QString& title, const QString& folder, const QString& filter) {
+    return AskOpen(title, folder, filter);
+}
+
 void SetFileDialog(FileDialog dialog) {
     Dialog() = std::move(dialog);
 }

@@ -12,6 +12,8 @@ struct FileDialog {
 };
 void SetFileDialog(FileDialog dialog);
 
+// Asks the main window's file dialog for a file to open; "" when cancelled.
+QString AskOpenFile(const QString& title, const QString& folder, const QString& filter);
 // The Save dialog of every save and export: proposedPath is the folder and name it starts
 // with, extension (".txt") is added to a name typed without one, and an existing file is
 // replaced only after Qt's overwrite question. "" when cancelled.

@@ -13,6 +13,7 @@
 #include "customise/frmCardDeck.h"
 #include "customise/frmOptions.h"
 #include "customise/frmPlayers.h"
+#include "customise/frmSounds.h"
 #include "library/mFileDialogs.h"
 #include "mainwindow/frmAbout.h"
 #include "mainwindow/frmHistory.h"
@@ -155,7 +156,8 @@ const CommandRow kRows[] = {
     {.Key = "Toolbar", .Menu = "mCust", .Caption = "Toolbar", .Icon = true, .ChangesGame = false,
      .Run = CustomizeToolbar},
     {.Menu = "mCust"},
-    {.Key = "Sounds", .Menu = "mCust", .Caption = "Sounds", .Icon = true, .Built = false},
+    {.Key = "Sounds", .Menu = "mCust", .Caption = "Sounds", .Icon = true, .ChangesGame = false,
+     .Run = [] { OpenSounds(gMainWindow); }},
     {.Key = "Animation", .Menu = "mCust", .Caption = "Animation", .ChangesGame = false,
      .Run = ShowModal<frmAnimation>},
     {.Menu = "mCust"},

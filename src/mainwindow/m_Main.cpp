@@ -12,6 +12,7 @@
 #include "core/mStudio.h"
 #include "customise/frmOptions.h"
 #include "customise/frmPlayers.h"
+#include "customise/mReg.h"
 #include "editor/RulesAndHelp.h"
 #include "library/mRecent.h"
 #include "mainwindow/GuiMessages.h"
@@ -48,6 +49,7 @@ void InitApplication() {
     gMainWindow->Toolbar1()->setVisible(mOptions::GetShowToolbar() == 1);
     gMainWindow->UpdateMenus = [] { mMenu::UpdateMenus(); };
     mMenu::UpdateMenus();
+    mReg::AssociateWhenMissing();
 }
 
 void UnloadAllForms() {

@@ -45,13 +45,16 @@ bool Read(const QString& path, QString* content, QString* error) {
 }
 
 bool Write(const QString& path, const QString& content, QString* error) {
+    return WriteBytes(path, content.toUtf8(), error);
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) {
         if (error) *error = f.errorString();
         return false;
     }
-    QByteArray bytes = content.toUtf8();
-    // commit() can report success after a failed flush, so the flush is checked first.
+    // commit() reports success after a failed flush, so the flush is checked first.
     if (f.write(bytes) != bytes.size() || !f.flush() || !f.commit()) {
         if (error) *error = f.errorString();
         f.cancelWriting();

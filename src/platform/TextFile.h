@@ -15,6 +15,9 @@ bool Read(const QString& path, QString* content, QString* error = nullptr);
 // Replaces the file in one step (QSaveFile): on failure the old file is left as it was.
 bool Write(const QString& path, const QString& content, QString* error = nullptr);
 
+// The same for bytes as they are (a file of another program, edited in place).
+bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
 // Adds to the end of the file and flushes it (the score log).
 bool Append(const QString& path, const QString& content, QString* error = nullptr);
 

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QtEndian>
 #include <cmath>
+#include <sys/stat.h>
 
 namespace {
 
@@ -141,8 +142,11 @@ TEST_F(SoundTest, RequestWhileASoundPlaysIsDroppedNotQueued) {
     EXPECT_EQ(player.Take(), gData->ProgramFolder() + "/Win.wav");
 }
 
-TEST_F(SoundTest, PlayIgnoresMissingFilesAndFolders) {
-    for (const QString& file : {QString(), home->Path(), home->Path() + "/nothing.wav"}) {
+TEST_F(SoundTest, PlayIgnoresMissingFilesFoldersAndPipes) {
+    // A stored path to a pipe would block the player reading it.
+    const QString fifo = home->Path() + "/pipe.wav";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& file : {QString(), home->Path(), home->Path() + "/nothing.wav", fifo}) {
         gSound->Play(file);
         EXPECT_TRUE(player.played.isEmpty()) << file.toStdString();
     }
@@ -225,4 +229,16 @@ TEST(DefaultSounds, AreShortCleanPcmTones) {
         EXPECT_LT(std::abs(sample(0)), 200);
         EXPECT_LT(std::abs(sample(n - 1)), 200);
     }
+}
+
+TEST_F(SoundTest, DefaultFilesAreFoundBesideTheProgramElseInTheInstalledShareFolder) {
+    const QString root = home->Path() + "/prefix";
+    const QString bin = root + "/bin";
+    const QString share = root + "/share/loomwell/sounds";
+    ASSERT_TRUE(QDir().mkpath(bin));
+    EXPECT_EQ(cSound::DefaultIn(bin, "Win.wav"), bin + "/Win.wav") << "neither: still the path beside";
+    WriteFile(share + "/Win.wav", "RIFF");
+    EXPECT_EQ(cSound::DefaultIn(bin, "Win.wav"), share + "/Win.wav");
+    WriteFile(bin + "/Win.wav", "RIFF");
+    EXPECT_EQ(cSound::DefaultIn(bin, "Win.wav"), bin + "/Win.wav") << "beside the program comes first";
 }

@@ -107,13 +107,16 @@ TEST(MimePackage, NamesTheIncompleteAndFinishedGames) {
     auto types = MimeTypes();
     ASSERT_EQ(types.size(), 2);
     QMap<QString, QString> commentByGlob;
-    for (const MimeType& t : types) {
-        ASSERT_EQ(t.globs.size(), 1);
-        commentByGlob.insert(t.globs.first(), t.comment);
-        EXPECT_EQ(t.icon, QFileInfo(kIconFile).completeBaseName());
+    for (auto it = types.cbegin(); it != types.cend(); ++it) {
+        ASSERT_EQ(it->globs.size(), 1);
+        commentByGlob.insert(it->globs.first(), it->comment);
+        // Each type its own icon, named after it, drawn by us.
+        EXPECT_EQ(it->icon, QString(it.key()).replace('/', '-'));
+        EXPECT_TRUE(
+            QSvgRenderer(kAssets + "/icons/hicolor/scalable/mimetypes/" + it->icon + ".svg").isValid());
     }
-    EXPECT_EQ(commentByGlob.value("*.lw0"), "Loomwell incomplete game");
-    EXPECT_EQ(commentByGlob.value("*.lw1"), "Loomwell finished game");
+    EXPECT_EQ(commentByGlob.value("*.lw0"), "Loomwell Incomplete Game");
+    EXPECT_EQ(commentByGlob.value("*.lw1"), "Loomwell Finished Game");
 }
 
 TEST(MimePackage, CompilesIntoADatabaseThatMatchesTheExtensions) {
@@ -147,8 +150,13 @@ TEST(DesktopInstall, PutsTheFilesWhereDesktopsLookForThem) {
     ASSERT_EQ(r.exitCode, 0) << r.output.toStdString();
     for (const char* path :
          {"/share/applications/loomwell.desktop", "/share/icons/hicolor/scalable/apps/loomwell.svg",
-          "/share/mime/packages/loomwell.xml"})
+          "/share/icons/hicolor/scalable/mimetypes/application-x-loomwell-finished.svg",
+          "/share/icons/hicolor/scalable/mimetypes/application-x-loomwell-incomplete.svg",
+          "/share/mime/packages/loomwell.xml", "/share/loomwell/sounds/Undo.wav",
+          "/share/loomwell/help/index.html"})
         EXPECT_TRUE(QFileInfo::exists(prefix.path() + path)) << path;
+    // The program's folder holds the program only.
+    EXPECT_EQ(QDir(prefix.path() + "/bin").entryList(QDir::Files), QStringList{"loomwell"});
 }
 
 // Opaque pixels, and transparent ones at the corner: drawn, on no background of its own.

@@ -9,12 +9,14 @@
 #include "core/cPlay.h"
 #include "core/mGen.h"
 #include "core/mOptions.h"
+#include "customise/frmSounds.h"
 #include "mainwindow/QtBoard.h"
 #include "mainwindow/frmMain.h"
 #include "mainwindow/mMenu.h"
 #include "mainwindow/m_Main.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -177,4 +179,29 @@ TEST_F(MainWindowTest, PressesDuringTheReplayOfAFinishedGameDoNothing) {
     EXPECT_EQ(gEngine->GetTransID(), 0) << "no row dealt by a press";
     window->tmrForward_Timer();
     EXPECT_EQ(gEngine->GetTransID(), 10);
+}
+
+TEST_F(MainWindowTest, TheMenuItemOpensTheDialogModallyOverTheWindowWithOrWithoutAGame) {
+    QAction* item = mMenu::Action("Sounds");
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(item->data().toString(), "Sounds");
+    for (bool playing : {false, true}) {
+        SCOPED_TRACE(playing ? "a game in play" : "no game");
+        if (playing) {
+            ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(5))));
+        }
+        mMenu::UpdateMenus();
+        ASSERT_TRUE(item->isEnabled());
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<frmSounds*>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            EXPECT_EQ(dlg->parentWidget(), window.get());
+            seen = true;
+            QTest::keyClick(dlg, Qt::Key_Escape);
+        });
+        item->trigger();
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
 }
