@@ -238,26 +238,32 @@ TEST_F(MovesManagerTest, AReplayStartedHereDisablesTheControlsUntilItEnds) {
 }
 
 TEST_F(MovesManagerTest, NothingJumpsWhileTheEngineIsBusy) {
+    // After undos the list and the caption describe the last record, not the slider's position,
+    // so anything the handlers did would show.
+    gEngine->MoveTo(qint16(groupFirst - 1));
     Open();
-    logic.ReplayForward();
+    const QString caption = logic.Caption();
     {
         cPlay::BusyScope busy(*gPlay);
         logic.SliderScroll(0);
+        logic.RowClick(0);
+    }
+    EXPECT_EQ(gEngine->GetTransID(), groupFirst - 1);
+    EXPECT_EQ(logic.Caption(), caption);
+    EXPECT_EQ(HighlightedRow(), top);
+
+    logic.ReplayForward();
+    {
+        cPlay::BusyScope busy(*gPlay);
         logic.tmrReplay_Timer();
         EXPECT_TRUE(logic.SliderEnabled()) << "the replay tick did nothing";
         timers.running = false;
         logic.tmrReplay_Timer();
         EXPECT_TRUE(logic.ReplayTimerOn()) << "nor did it see the end";
     }
-    EXPECT_EQ(gEngine->GetTransID(), top);
     logic.tmrReplay_Timer();
     EXPECT_FALSE(logic.ReplayTimerOn()) << "the next tick catches up";
-    {
-        cPlay::BusyScope busy(*gPlay);
-        logic.RowClick(0);
-    }
-    EXPECT_EQ(gEngine->GetTransID(), top);
-    EXPECT_EQ(HighlightedRow(), top);
+    EXPECT_EQ(HighlightedRow(), groupFirst - 1);
 }
 
 TEST_F(MovesManagerTest, AJumpOntoARecordThatDoesNotFitClearsTheTableAndEndsTheDialog) {
