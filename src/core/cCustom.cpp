@@ -11,12 +11,17 @@
 #include "platform/TextFile.h"
 #include "platform/cFileSystem.h"
 
+#include <QFileInfo>
 #include <QPainter>
 
 using UserMessages::Answer;
 using UserMessages::Buttons;
 using UserMessages::Icon;
 using UserMessages::MsgBox;
+
+namespace {
+constexpr qint64 kMaxStudioFileSize = 64 * 1024;
+} // namespace
 
 QString cCustom::StudioFilePath(const QString& gName) {
     const QString folder = gData->GamesFolder();
@@ -39,7 +44,10 @@ bool cCustom::Init(const QString& gName) {
 bool cCustom::LoadStudioFile(const QString& gName) {
     if (!FileNames::IsSafeFileName(gName)) return false;
     QString path = StudioFilePath(gName);
-    if (!cFileSystem::FileExists(path)) return false;
+    // A game file is a few short lines: anything but a small regular file is not one, and a
+    // FIFO or device would block or never end.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxStudioFileSize) return false;
     QString content;
     if (!TextFile::Read(path, &content)) return false;
 

@@ -3,13 +3,12 @@
 
 #include "core/CoreHooks.h"
 
+#include "core/ColorScheme.h"
 #include "core/RegKeys.h"
 #include "core/SharedObjects.h"
-#include "core/TextForm.h"
 #include "core/cCustom.h"
 #include "core/mRegistry.h"
 #include "platform/ArtProvider.h"
-#include "platform/TextFile.h"
 #include "platform/cFileSystem.h"
 
 #include <QCoreApplication>
@@ -121,15 +120,7 @@ QString cData::UnFinFile() const {
 void cData::CreateDefaultSchemeFile() const {
     QString path = DefaultSchemeFile();
     if (cFileSystem::FileExists(path)) return;
-    using TextForm::Sep;
-    TextForm::PrintLine line;
-    line.Int(0, Sep::Comma)
-        .Int(128, Sep::Comma)
-        .Int(0, Sep::Comma)
-        .Int(128, Sep::Comma)
-        .Int(0, Sep::Comma)
-        .Int(0);
-    TextFile::Write(path, line.Finish());
+    ColorScheme::Default().WriteFile(path);
 }
 
 // ---- game table ----

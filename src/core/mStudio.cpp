@@ -6,6 +6,7 @@
 #include "core/cData.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
+#include "core/mGen.h"
 
 namespace mStudio {
 
@@ -47,6 +48,79 @@ QString OrderName(qint16 code) {
     static const char* const kNames[] = {"Down Same Suit",   "Down Alternate Color",    "Down Same Color",
                                          "Down Other Suits", "Down Regardless of Suit", "Any Card"};
     return code >= 0 && code <= 5 ? QLatin1String(kNames[code]) : QString();
+}
+
+const QVector<RuleComboDef>& RuleCombos() {
+    static const QVector<RuleComboDef> kCombos = {
+        {RuleCombo::HPiles, "imcHPiles", false}, {RuleCombo::HSpace, "imcHSpace", true},
+        {RuleCombo::HOrder, "imcHorder", true},  {RuleCombo::MOrder, "imcMOrder", false},
+        {RuleCombo::Suits, "imcSuits", false},
+    };
+    return kCombos;
+}
+
+QVector<ComboItem> ComboItems(RuleCombo which) {
+    QVector<ComboItem> items;
+    auto add = [&items](qint16 from, qint16 to, QString (*name)(qint16)) {
+        for (qint16 code = from; code <= to; ++code)
+            items.append({code, name ? name(code) : QString::number(code)});
+    };
+    switch (which) {
+    case RuleCombo::HPiles:
+        add(6, 10, nullptr);
+        break;
+    case RuleCombo::HSpace:
+        add(0, 13, &mGen::SpaceCardName);
+        break;
+    case RuleCombo::HOrder:
+        add(4, 5, &OrderName);
+        break;
+    case RuleCombo::MOrder:
+        add(0, 4, &OrderName);
+        break;
+    case RuleCombo::Suits:
+        add(0, 2, &mGen::SuitsName);
+        break;
+    }
+    return items;
+}
+
+qint16 RuleValue(RuleCombo which) {
+    switch (which) {
+    case RuleCombo::HPiles:
+        return gCustom->HPiles;
+    case RuleCombo::HSpace:
+        return gCustom->HSpace;
+    case RuleCombo::HOrder:
+        return gCustom->HOrder;
+    case RuleCombo::MOrder:
+        return gCustom->MOrder;
+    case RuleCombo::Suits:
+        return gCustom->Suits;
+    }
+    return -1;
+}
+
+int ItemIndex(const QVector<ComboItem>& items, qint16 value) {
+    for (int i = 0; i < items.size(); ++i)
+        if (items[i].Code == value) return i;
+    return -1;
+}
+
+SingleSuitOutcome SingleSuitRule(qint16 suits, qint16 mOrder) {
+    if (suits == 0 && mOrder != 0) return {true, 0};
+    return {false, mOrder};
+}
+
+QString SingleSuitMessage() {
+    return gData->ProdNameX() +
+           QStringLiteral(" will change Multi Card order to Down Same Suit since it is a Single Suit Game ");
+}
+
+bool IsBuiltInName(const QString& name) {
+    for (const StdGame& g : kStdGames)
+        if (name == QLatin1String(g.name)) return true;
+    return false;
 }
 
 void SetupLayout() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVector>
 
 // The edition: its built-in games, the layout every game of it uses, and its rule names.
 namespace mStudio {
@@ -11,6 +12,37 @@ QString OrderName(qint16 code);
 
 // Turns the current definition (gCustom) into the layout every game of this edition uses.
 void SetupLayout();
+
+// The rule controls of the create dialog and the wizard: each item's code (what a choice
+// writes into the definition) and text, in the order shown.
+enum class RuleCombo { HPiles, HSpace, HOrder, MOrder, Suits };
+struct ComboItem {
+    qint16 Code;
+    QString Text;
+};
+struct RuleComboDef {
+    RuleCombo Which;
+    const char* Control; // the control's name in either window
+    bool Picture;        // items carry the rule picture
+};
+const QVector<RuleComboDef>& RuleCombos();
+QVector<ComboItem> ComboItems(RuleCombo which);
+// The definition's value a combo shows.
+qint16 RuleValue(RuleCombo which);
+// The row whose code is value; -1 when none is.
+int ItemIndex(const QVector<ComboItem>& items, qint16 value);
+
+// A one-suit game always moves groups in the same suit: for the suits and group-order codes
+// now selected, whether the player is told so and the group order that is to be selected.
+struct SingleSuitOutcome {
+    bool ShowMessage;
+    qint16 MOrder;
+};
+SingleSuitOutcome SingleSuitRule(qint16 suits, qint16 mOrder);
+QString SingleSuitMessage();
+
+// True for the name of a built-in game: the game table finds it before any created game.
+bool IsBuiltInName(const QString& name);
 
 // May a card pT lie on pB under the order code (0..5) of a pile? ak: Ace-King wrapping.
 bool CheckOrder(qint16 pB, qint16 pT, qint32 orderCode, bool ak);

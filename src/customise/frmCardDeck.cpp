@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -44,26 +43,7 @@ frmCardDeck::frmCardDeck(QWidget* owner)
     AddOkCancel(this, layout, cmdOK, cmdCancel);
 
     m_logic.Load();
-    const QIcon groupIcon = style()->standardIcon(QStyle::SP_DirIcon);
-    const QIcon deckIcon = style()->standardIcon(QStyle::SP_FileIcon);
-    auto* root = new QTreeWidgetItem(tvDeck, {QLatin1String(frmCardDeckLogic::kRootText)});
-    root->setIcon(0, groupIcon);
-    QTreeWidgetItem* selected = nullptr;
-    for (const auto& group : m_logic.Groups()) {
-        auto* groupItem = new QTreeWidgetItem(root, {group.Name});
-        groupItem->setIcon(0, groupIcon);
-        for (const auto& deck : group.Decks) {
-            auto* deckItem = new QTreeWidgetItem(groupItem, {deck.Text});
-            deckItem->setIcon(0, deckIcon);
-            deckItem->setData(0, Qt::UserRole, deck.Deck);
-            if (deck.Deck == m_logic.Deck()) selected = deckItem;
-        }
-    }
-    root->setExpanded(true);
-    if (selected) {
-        selected->parent()->setExpanded(true);
-        tvDeck->setCurrentItem(selected);
-    }
+    GroupTree::Fill(tvDeck, QLatin1String(frmCardDeckLogic::kRootText), m_logic.Groups(), m_logic.Deck());
     ShowDeck();
 
     connect(tvDeck, &QTreeWidget::currentItemChanged, this,
@@ -75,7 +55,7 @@ frmCardDeck::frmCardDeck(QWidget* owner)
 }
 
 int frmCardDeck::DeckOf(const QTreeWidgetItem* item) {
-    return item ? item->data(0, Qt::UserRole).toInt() : 0;
+    return GroupTree::IndexOf(item);
 }
 
 void frmCardDeck::tvDeck_NodeClick(QTreeWidgetItem* node) {

@@ -10,32 +10,14 @@
 #include "platform/ArtProvider.h"
 #include "platform/cRegistry.h"
 
-#include <algorithm>
-
 namespace {
 std::function<void()> g_changeDecks;
 }
 
-QList<frmCardDeckLogic::Group> frmCardDeckLogic::BuildTree(const QStringList& groups, int deckCount,
-                                                           const std::function<int(int)>& groupOf) {
-    // The list's own count is trusted only as far as the names it really holds.
-    int count = groups.isEmpty() ? 0 : std::min<qsizetype>(groups.front().toInt(), groups.size() - 1);
-    QList<Group> tree;
-    for (int g = 1; g <= count; ++g) {
-        Group group{groups[g], {}};
-        for (int i = 1; i <= deckCount; ++i) {
-            if (groupOf(i) == g)
-                group.Decks.append({group.Name + ' ' + QString::number(group.Decks.size() + 1), i});
-        }
-        tree.append(group);
-    }
-    return tree;
-}
-
 void frmCardDeckLogic::Load() {
     m_deck = mCustomize::GetDeckIndex();
-    m_groups = BuildTree(gArtProvider->DeckGroups(), gArtProvider->DeckCount(),
-                         [](int i) { return gArtProvider->DeckGroup(i); });
+    m_groups = GroupTree::Build(gArtProvider->DeckGroups(), gArtProvider->DeckCount(),
+                                [](int i) { return gArtProvider->DeckGroup(i); });
     gSound->Deck();
 }
 

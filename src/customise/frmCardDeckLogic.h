@@ -1,5 +1,7 @@
 #pragma once
 
+#include "customise/GroupTree.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -8,21 +10,9 @@
 // What the Customize Card Deck dialog does, apart from its widgets.
 class frmCardDeckLogic {
 public:
-    struct DeckItem {
-        QString Text; // the group's name and the deck's number within the group
-        int Deck = 0; // the picture library's deck index
-    };
-    struct Group {
-        QString Name;
-        QList<DeckItem> Decks;
-    };
+    using Group = GroupTree::Group;
 
     static constexpr char kRootText[] = "Card Decks";
-
-    // The groups of the tree, in the library's order, each with its decks. A deck whose group
-    // number is not in the group list is left out. `groups` is a counted list.
-    static QList<Group> BuildTree(const QStringList& groups, int deckCount,
-                                  const std::function<int(int)>& groupOf);
 
     // Takes the stored deck and the library's groups, and sounds the dialog's event.
     void Load();

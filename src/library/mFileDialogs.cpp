@@ -25,12 +25,12 @@ QString AskOpen(const QString& title, const QString& folder, const QString& filt
 }
 } // namespace
 
-QString AskOpenFile(const QString& title, const QString& folder, const QString& filter) {
-    return AskOpen(title, folder, filter);
-}
-
 void SetFileDialog(FileDialog dialog) {
     Dialog() = std::move(dialog);
+}
+
+QString AskOpenFile(const QString& title, const QString& folder, const QString& filter) {
+    return AskOpen(title, folder, filter);
 }
 
 // Both cases, so a file named on another system still shows.

@@ -11,8 +11,7 @@ struct FileDialog {
     std::function<QString(const QString& title, const QString& proposedPath, const QString& filter)> Save;
 };
 void SetFileDialog(FileDialog dialog);
-
-// Asks the main window's file dialog for a file to open; "" when cancelled.
+// The open side of that dialog for any file; "" on Cancel.
 QString AskOpenFile(const QString& title, const QString& folder, const QString& filter);
 // The Save dialog of every save and export: proposedPath is the folder and name it starts
 // with, extension (".txt") is added to a name typed without one, and an existing file is

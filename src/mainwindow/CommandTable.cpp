@@ -10,10 +10,13 @@
 #include "core/mCustomize.h"
 #include "core/mOptions.h"
 #include "customise/frmAnimation.h"
+#include "customise/frmBackGround.h"
 #include "customise/frmCardDeck.h"
 #include "customise/frmOptions.h"
 #include "customise/frmPlayers.h"
 #include "customise/frmSounds.h"
+#include "editor/frmGameStudio.h"
+#include "editor/frmNewGameWizard.h"
 #include "library/mFileDialogs.h"
 #include "mainwindow/frmAbout.h"
 #include "mainwindow/frmHistory.h"
@@ -162,7 +165,7 @@ const CommandRow kRows[] = {
      .Run = ShowModal<frmAnimation>},
     {.Menu = "mCust"},
     {.Key = "Background", .Menu = "mCust", .Caption = "Background", .Shortcut = "Ctrl+D", .Icon = true,
-     .Built = false},
+     .ChangesGame = false, .Run = [] { OpenBackground(gMainWindow); }},
     {.Menu = "mCust"},
     {.Key = "Deck", .Menu = "mCust", .Caption = "Card Deck", .ChangesGame = false, .Run = ShowModal<frmCardDeck>},
 
@@ -177,9 +180,11 @@ const CommandRow kRows[] = {
     {.Key = "Options", .Menu = "mTools", .Caption = "Options", .Icon = true, .ChangesGame = false,
      .Run = ShowModal<frmOptions>},
     {.Menu = "mTools"},
-    {.Key = "Editor", .Menu = "mTools", .Caption = "Game Editor", .Icon = true, .Built = false},
+    {.Key = "Editor", .Menu = "mTools", .Caption = "Game Editor", .Icon = true,
+     .Run = [] { OpenGameEditor(gMainWindow); }},
     {.Menu = "mTools"},
-    {.Key = "Wizard", .Menu = "mTools", .Caption = "New Game Wizard", .Icon = true, .Built = false},
+    {.Key = "Wizard", .Menu = "mTools", .Caption = "New Game Wizard", .Icon = true,
+     .Run = [] { OpenNewGameWizard(gMainWindow); }},
 
     {.Key = "Rules", .Menu = "mHelp", .Caption = "Rules", .Shortcut = "F1", .Icon = true, .ChangesGame = false,
      .Run = m_Main::ShowRulesOrHelp},

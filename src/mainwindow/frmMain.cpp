@@ -11,11 +11,13 @@
 #include "core/cGames.h"
 #include "core/cPlay.h"
 #include "core/cSound.h"
+#include "core/mBackground.h"
 #include "core/mCustomize.h"
 #include "core/mGen.h"
 #include "editor/RulesAndHelp.h"
 #include "library/frmChoose.h"
 #include "library/mRecent.h"
+#include "mainwindow/BoardBackground.h"
 #include "mainwindow/QtBoard.h"
 #include "mainwindow/mMenu.h"
 #include "mainwindow/m_Main.h"
@@ -79,6 +81,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     connect(m_board, &QtBoard::Resized, this, [] { gPlay->Relayout(); });
 
     gPlay->SetBoard(m_board);
+    InstallBoardBackground(this);
     InstallCoreHooks();
 }
 
@@ -110,6 +113,7 @@ void frmMain::InstallCoreHooks() {
         if (windowTitle() != title) setWindowTitle(title);
     };
     h.ChooseGame = [this] { QTimer::singleShot(0, this, &frmMain::ChooseGame); };
+    h.RandomBackground = [] { mCustomize::RandomBackground(); };
     h.StopReplay = [this] {
         tmrForward->stop();
         tmrBackward->stop();

@@ -6,6 +6,7 @@
 #include "core/cData.h"
 #include "core/cGamePlay.h"
 #include "core/cSound.h"
+#include "core/mBackground.h"
 #include "core/mOptions.h"
 #include "core/mPlayers.h"
 #include "core/mRegistry.h"
@@ -34,6 +35,7 @@ namespace m_Main {
 void InitApplication() {
     // Each step on its own: none of them reports a failure that would stop the next.
     mRegistry::SetRegBase();
+    mCustomize::ApplyBackground();
     gData->SetSesStartTime(DateText::ShortDateTime(Clock::Now()));
     mCustomize::InitPlayers();
     if (!gMainWindow) return;
@@ -47,6 +49,8 @@ void InitApplication() {
         [](const QString& key) { return mMenu::MenuIcon(key); });
     mToolbar::ApplyToolbar(gMainWindow->Toolbar1());
     gMainWindow->Toolbar1()->setVisible(mOptions::GetShowToolbar() == 1);
+    mCustomize::SetWallpaperTimer();
+    if (mCustomize::GetWPTimerValue() == mCustomize::wpSession) mCustomize::RandomBackground();
     gMainWindow->UpdateMenus = [] { mMenu::UpdateMenus(); };
     mMenu::UpdateMenus();
     mReg::AssociateWhenMissing();

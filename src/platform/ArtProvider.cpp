@@ -1,6 +1,7 @@
 #include "platform/ArtProvider.h"
 
 #include "platform/ArtDraw.h"
+#include "platform/RgbValue.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,8 +60,11 @@ qreal CleanDpr(qreal dpr) {
     return dpr > 0.0 && dpr <= 8.0 ? dpr : 1.0;
 }
 
-QColor FromValue(qint32 v) {
-    return QColor(v & 0xff, (v >> 8) & 0xff, (v >> 16) & 0xff);
+// A painter on a high-density pixmap works in logical pixels; width() counts device pixels.
+QSizeF LogicalSize(const QPaintDevice* target) {
+    const qreal dpr = target->devicePixelRatioF();
+    const QSizeF pixels(target->width(), target->height());
+    return dpr > 0 ? pixels / dpr : pixels;
 }
 
 QStringList Counted(QStringList names) {
@@ -337,8 +341,7 @@ QString ArtProvider::ColorName(int i) {
 }
 
 qint32 ArtProvider::ColorValue(int i) {
-    const QColor c = ArtDraw::Colour(i);
-    return c.red() + 256 * c.green() + 65536 * c.blue();
+    return RgbValue::FromColor(ArtDraw::Colour(i));
 }
 
 int ArtProvider::ColorCount() {
@@ -349,18 +352,18 @@ void ArtProvider::PaintGradient(QPaintDevice* target, qint32 topColour, qint32 b
     if (!target) return;
     QPainter p;
     if (!p.begin(target)) return;
-    const int w = target->width(), h = target->height();
-    QLinearGradient g(0, 0, 0, qMax(1, h));
-    g.setColorAt(0, FromValue(topColour));
-    g.setColorAt(1, FromValue(bottomColour));
-    p.fillRect(QRect(0, 0, w, h), g);
+    const QSizeF s = LogicalSize(target);
+    QLinearGradient g(0, 0, 0, qMax(1.0, s.height()));
+    g.setColorAt(0, RgbValue::ToColor(topColour));
+    g.setColorAt(1, RgbValue::ToColor(bottomColour));
+    p.fillRect(QRectF(QPointF(0, 0), s), g);
 }
 
 void ArtProvider::PaintTiled(QPaintDevice* target, const QPixmap& picture) {
     if (!target || picture.isNull()) return;
     QPainter p;
     if (!p.begin(target)) return;
-    p.drawTiledPixmap(QRect(0, 0, target->width(), target->height()), picture);
+    p.drawTiledPixmap(QRectF(QPointF(0, 0), LogicalSize(target)), picture);
 }
 
 void ArtProvider::BackgroundDone() {

@@ -32,6 +32,10 @@ bool cFileSystem::FolderExists(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isDir();
 }
 
+bool cFileSystem::IsRegularFile(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
 bool cFileSystem::CreateFolder(const QString& path) {
     if (FolderExists(path)) return true;
     return QDir().mkdir(path);

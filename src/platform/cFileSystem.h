@@ -11,6 +11,8 @@ public:
     static QString BuildPath(const QString& folder, const QString& name);
     static bool FileExists(const QString& path);
     static bool FolderExists(const QString& path);
+    // A plain file (links followed): never a folder, FIFO or device, which would block or not end.
+    static bool IsRegularFile(const QString& path);
     // Creates one folder whose parent exists; true when it exists afterwards.
     static bool CreateFolder(const QString& path);
     static QStringList GetFiles(const QString& folder);   // names, not paths

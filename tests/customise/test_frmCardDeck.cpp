@@ -51,34 +51,6 @@ protected:
 
 } // namespace
 
-TEST(CardDeckTree, GroupsHoldTheirDecksNumberedFromOne) {
-    // Decks 1..6 in groups 2, 1, 2, 3 (not listed), 0 (not listed), 1.
-    const int groupOf[] = {0, 2, 1, 2, 3, 0, 1};
-    auto tree = frmCardDeckLogic::BuildTree({"2", "Classic", "Drawn"}, 6, [&](int i) { return groupOf[i]; });
-    ASSERT_EQ(tree.size(), 2);
-    EXPECT_EQ(tree[0].Name, "Classic");
-    ASSERT_EQ(tree[0].Decks.size(), 2);
-    EXPECT_EQ(tree[0].Decks[0].Text, "Classic 1");
-    EXPECT_EQ(tree[0].Decks[0].Deck, 2);
-    EXPECT_EQ(tree[0].Decks[1].Text, "Classic 2");
-    EXPECT_EQ(tree[0].Decks[1].Deck, 6);
-    EXPECT_EQ(tree[1].Name, "Drawn");
-    ASSERT_EQ(tree[1].Decks.size(), 2);
-    EXPECT_EQ(tree[1].Decks[1].Text, "Drawn 2");
-    EXPECT_EQ(tree[1].Decks[1].Deck, 3);
-}
-
-TEST(CardDeckTree, CountedListIsReadOnlyAsFarAsItGoes) {
-    auto one = [](int) { return 1; };
-    EXPECT_TRUE(frmCardDeckLogic::BuildTree({}, 3, one).isEmpty());
-    EXPECT_TRUE(frmCardDeckLogic::BuildTree({"0", "Ignored"}, 3, one).isEmpty());
-    EXPECT_EQ(frmCardDeckLogic::BuildTree({"5", "Only"}, 3, one).size(), 1);
-    // Two groups of the same name stay two groups.
-    auto tree = frmCardDeckLogic::BuildTree({"2", "Same", "Same"}, 2, [](int i) { return i; });
-    ASSERT_EQ(tree.size(), 2);
-    EXPECT_EQ(tree[1].Decks.value(0).Deck, 2);
-}
-
 TEST_F(CardDeckTest, LoadShowsTheStoredDeckSelectedAndSounds) {
     ASSERT_TRUE(mCustomize::SetDeckIndex(3));
     QString wav = UserWav("deck.wav");

@@ -1,3 +1,4 @@
+#include "MenuHost.h"
 #include "TestEnv.h"
 
 #include "core/CoreHooks.h"
@@ -168,18 +169,11 @@ class RecentMenuTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        window = std::make_unique<QMainWindow>();
-        mMenu::SetupMenus(window.get());
-        menu = std::make_unique<qMenu>();
-        menu->SetImageList(mMenu::MenuImageList());
-        menu->AttachForm(window.get());
-        mRecent::SetMenu(menu.get());
-        mRecent::FillRecentMenus();
+        host = std::make_unique<MenuHost>();
+        menu = host->menu.get();
     }
     void TearDown() override {
-        mRecent::SetMenu(nullptr);
-        menu.reset();
-        window.reset();
+        host.reset();
         CoreTest::TearDown();
     }
 
@@ -212,8 +206,8 @@ protected:
 
     QString SavedFile(const QString& name) { return WriteFile(home->Path() + "/saved/" + name, "x"); }
 
-    std::unique_ptr<QMainWindow> window;
-    std::unique_ptr<qMenu> menu;
+    std::unique_ptr<MenuHost> host;
+    qMenu* menu = nullptr;
 };
 
 TEST_F(RecentMenuTest, EmptyListsShowOneGreyedNone) {

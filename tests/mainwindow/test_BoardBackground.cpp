@@ -1,0 +1,121 @@
+#include "TestEnv.h"
+
+#include "core/BackgroundCanvas.h"
+#include "core/ColorScheme.h"
+#include "core/SharedObjects.h"
+#include "core/cData.h"
+#include "core/cGamePlay.h"
+#include "core/mBackground.h"
+#include "mainwindow/QtBoard.h"
+#include "mainwindow/frmMain.h"
+#include "mainwindow/mMenu.h"
+#include "mainwindow/m_Main.h"
+#include "platform/ArtProvider.h"
+#include "platform/RgbValue.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+namespace mc = mCustomize;
+
+namespace {
+class BoardBackgroundTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        mc::SeedBackgroundRandom(3);
+    }
+    void TearDown() override {
+        window.reset();
+        mc::SeedBackgroundRandom(std::nullopt);
+        CoreTest::TearDown();
+    }
+    void Open() {
+        window = std::make_unique<frmMain>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        m_Main::InitApplication();
+        QCoreApplication::processEvents();
+    }
+    // What the board view shows at a place of its viewport, cards aside.
+    QColor Shown(QPoint at) {
+        QtBoard* board = window->Board();
+        return board->viewport()->grab().toImage().pixelColor(at * board->viewport()->devicePixelRatioF());
+    }
+    std::unique_ptr<frmMain> window;
+};
+} // namespace
+
+TEST_F(BoardBackgroundTest, TheStoredSchemeIsBehindTheCardsAndFollowsTheSize) {
+    ASSERT_TRUE((ColorScheme{250, 0, 0, 250, 0, 0}).WriteFile(gData->SchemeFolder() + "/Red"));
+    ASSERT_TRUE(mc::SetSchemeFile(gData->SchemeFolder() + "/Red"));
+    ASSERT_TRUE(mc::SetBackIndex(mc::bkColorSchemes));
+    Open();
+    QtBoard* board = window->Board();
+    const QSize view = board->viewport()->size();
+    EXPECT_EQ(Shown(QPoint(view.width() - 2, view.height() - 2)), QColor(250, 0, 0));
+    EXPECT_EQ(mc::BackgroundWindow()->Size(), view);
+
+    window->resize(window->width() + 150, window->height() + 90);
+    QTest::qWait(50);
+    EXPECT_EQ(mc::BackgroundWindow()->Size(), board->viewport()->size());
+    const QSize bigger = board->viewport()->size();
+    EXPECT_EQ(Shown(QPoint(bigger.width() - 2, bigger.height() - 2)), QColor(250, 0, 0));
+
+    // Gone with its window: painting afterwards has nowhere to go.
+    window.reset();
+    EXPECT_EQ(mc::BackgroundWindow(), nullptr);
+    mc::ApplyBackground();
+    mc::RandomBackground();
+}
+
+TEST_F(BoardBackgroundTest, TimerGameAndSessionChangeTheBackground) {
+    ASSERT_TRUE(mc::SetBackIndex(mc::bkColors));
+    ASSERT_TRUE(mc::SetFadeIndex(0));
+    ASSERT_TRUE(mc::SetColorIndex(1));
+    ASSERT_TRUE(mc::SetWPTimerValue(mc::wpSession));
+    Open();
+    // Once at start: the stored colour at once replaced by a random one (this seed picks another).
+    EXPECT_FALSE(window->tmrWallPaper->isActive());
+    const QColor atStart = Shown(QPoint(5, 5));
+    EXPECT_NE(atStart, RgbValue::ToColor(gArtProvider->ColorValue(1)));
+
+    // Each tick of the timer paints another pick.
+    ASSERT_TRUE(mc::SetWPTimerValue(mc::wp5Seconds));
+    mc::SetWallpaperTimer();
+    EXPECT_TRUE(window->tmrWallPaper->isActive());
+    EXPECT_EQ(window->tmrWallPaper->interval(), 5000);
+    QSet<QRgb> seen{atStart.rgb()};
+    for (int i = 0; i < 6; ++i) {
+        QMetaObject::invokeMethod(window->tmrWallPaper, "timeout", Qt::DirectConnection);
+        seen.insert(Shown(QPoint(5, 5)).rgb());
+    }
+    EXPECT_GE(seen.size(), 3);
+
+    // A game start paints one when the background goes with each game.
+    ASSERT_TRUE(mc::SetWPTimerValue(mc::wpGame));
+    mc::ApplyBackground();
+    EXPECT_FALSE(window->tmrWallPaper->isActive());
+    const QColor before = Shown(QPoint(5, 5));
+    int changed = 0;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(5 + i))));
+        if (Shown(QPoint(5, 5)) != before) ++changed;
+    }
+    EXPECT_GE(changed, 1);
+}
+
+TEST_F(BoardBackgroundTest, TheBackgroundCommandOpensTheDialogModally) {
+    Open();
+    EXPECT_TRUE(mMenu::CommandEnabled("Background"));
+    QString title;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* dlg = QApplication::activeModalWidget()) {
+            title = dlg->windowTitle();
+            dlg->close();
+        }
+    });
+    m_Main::DoCommand("Background");
+    EXPECT_EQ(title, "Customize Background");
+}
