@@ -42,7 +42,8 @@ QString SafeFileName(const QString& proposed) {
 }
 
 bool IsValidGameName(const QString& name) {
-    if (!IsSafeFileName(name)) return false;
+    // Its file is the name and ".gam", which must still fit one file-name component.
+    if (!IsSafeFileName(name) || (name + QLatin1String(".gam")).toUtf8().size() > 255) return false;
     if (name.front().isSpace() || name.back().isSpace()) return false;
     return !name.contains(',');
 }

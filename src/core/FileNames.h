@@ -13,8 +13,8 @@ bool PassesNameRule(const QString& name);
 // the name can be used as one file-name component on Linux.
 bool IsSafeFileName(const QString& name);
 
-// A created game's name: a safe file name that also reads back unchanged from every file
-// (no leading or trailing blank, no comma).
+// A created game's name: a safe file name, with ".gam" added still at most 255 bytes, that
+// also reads back unchanged from every file (no leading or trailing blank, no comma).
 bool IsValidGameName(const QString& name);
 
 // A name proposed from game data made into one safe file name: every character the name

@@ -9,10 +9,12 @@
 namespace {
 constexpr qint16 kCards = 104;
 
-// A text that list-form reading would not give back whole (a comma, a leading blank) is
-// written in quotes; every other text stays bare, as files have always held it.
+// A text that list-form reading would not give back whole (a comma, a blank at either end)
+// is written in quotes; every other text stays bare, as files have always held it.
 QString Bare(const QString& text) {
-    bool quote = text.contains(',') || (!text.isEmpty() && (text.front().isSpace() || text.front() == '"'));
+    bool quote =
+        text.contains(',') ||
+        (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace() || text.front() == '"'));
     return quote ? '"' + text + '"' : text;
 }
 

@@ -65,7 +65,8 @@ bool cEngine::Fits(const TransRec& r, bool forward) const {
     const qint16 toPos = forward ? r.DPos : r.SPos;
     if (gPlay->Cell(r.PicID) != atCell || gPlay->Pile(r.PicID) != atPile || gPlay->Pos(r.PicID) != atPos)
         return false;
-    if (atPos + r.mCards > gPlay->GetTop(atCell, atPile)) return false;
+    // The carried cards are exactly the top of the pile: lifting from the middle leaves a hole.
+    if (r.mCards < 0 || atPos + r.mCards != gPlay->GetTop(atCell, atPile)) return false;
     if (atCell == toCell && atPile == toPile) return false;
     if (!gPlay->PileExists(toCell, toPile) || toPos != gPlay->GetTop(toCell, toPile) + 1) return false;
     if (r.tMod == tmTurnOver && (r.SPos < 1 || gPlay->GetPicID(r.SCell, r.SPile, qint16(r.SPos - 1)) < 0))

@@ -457,9 +457,19 @@ void cPlay::AutoMoveCheck() {
     }
 }
 
+qint16 cPlay::RunFoundation(qint16 group) const {
+    // A foundation never holds more than one run: a lone Ace may already sit on the group's own.
+    if (PileExists(ccGoal, group) && GetTop(ccGoal, group) < 0) return group;
+    for (qint16 e = 0; e < gGames->Piles(ccGoal) && e < 8; ++e) {
+        if (GetTop(ccGoal, e) < 0) return e;
+    }
+    return -1;
+}
+
 void cPlay::MoveRun(qint16 pile) {
     const quint64 deal = m_dealCounter;
-    const qint16 f = Suitpile(GetTopPicID(ccHome, pile));
+    const qint16 f = RunFoundation(Suitpile(GetTopPicID(ccHome, pile)));
+    if (f < 0) return;
     gEngine->StartMulti();
     for (int i = 0; i < 13; ++i) {
         // A game ended meanwhile leaves the group open, as the move list expects.

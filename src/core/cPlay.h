@@ -134,6 +134,9 @@ private:
     void SnapBack(qint16 picID, qint16 pile, qint16 pos);
     QVector<qint16> m_dragList;
     void MoveRun(qint16 pile);
+    // Where a completed run of the group goes: its own foundation when empty, else the lowest
+    // empty one; -1 when none is empty.
+    qint16 RunFoundation(qint16 group) const;
     bool ValidCard(qint16 id) const { return id >= 0 && id < m_cards.size(); }
     bool ValidPile(qint16 cell, qint16 pile) const;
     void SetCardAt(qint16 id, qint16 cell, qint16 pile, qint16 pos, bool face, bool clearOld);

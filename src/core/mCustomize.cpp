@@ -5,10 +5,13 @@
 #include "core/mRegistry.h"
 #include "platform/ArtProvider.h"
 
+#include <algorithm>
+
 namespace mCustomize {
 namespace {
+// A hand-edited speed beyond the dialog's range would make a move last minutes.
 qint16 Speed(const char* name, qint16 def) {
-    return mRegistry::GetRegInt(RegKeys::Animation, name, def);
+    return std::clamp<qint16>(mRegistry::GetRegInt(RegKeys::Animation, name, def), 0, kMaxSpeed);
 }
 bool SetSpeed(const char* name, qint16 speed) {
     return mRegistry::SaveRegInt(RegKeys::Animation, name, speed);

@@ -11,6 +11,8 @@ inline constexpr qint16 kDefaultCardSpeed = 5;
 inline constexpr qint16 kDefaultUndoSpeed = 5;
 inline constexpr qint16 kDefaultUndoallSpeed = 2;
 inline constexpr qint16 kDefaultReplaySpeed = 7;
+// The slowest speed the Animation dialog offers; a stored speed reads clamped to 0..kMaxSpeed.
+inline constexpr qint16 kMaxSpeed = 50;
 // Also what an unusable stored deck reads as.
 inline constexpr qint16 kDefaultDeckIndex = 7;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/mCustomize.h"
+
 #include <QString>
 #include <array>
 
@@ -9,7 +11,7 @@
 class frmAnimationLogic {
 public:
     static constexpr int kSliders = 4;
-    static constexpr int kMaxPosition = 50;
+    static constexpr int kMaxPosition = mCustomize::kMaxSpeed;
 
     // Takes the stored speeds and sounds the dialog's event. A stored speed outside 0 to 50
     // shows at the nearer end of the slider.

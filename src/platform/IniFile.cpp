@@ -3,12 +3,18 @@
 #include "platform/TextFile.h"
 
 #include <QFile>
-#include <QSaveFile>
-#include <QStringDecoder>
+#include <QFileInfo>
+#include <QHash>
+
+#include <sys/stat.h>
+#include <time.h>
 
 namespace {
 QString Hex(QChar c) {
     return QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+}
+bool IsHexDigit(QChar c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 } // namespace
 
@@ -29,33 +35,39 @@ QString IniFile::Unescape(const QString& text) {
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            bool ok = false;
-            int code = text.mid(i + 1, 2).toInt(&ok, 16);
-            if (ok) {
-                out += QChar(code);
-                i += 2;
-                continue;
-            }
+        // Only "%" and two hex digits decode; anything else stays the text it was.
+        if (text[i] == '%' && i + 2 < text.size() && IsHexDigit(text[i + 1]) && IsHexDigit(text[i + 2])) {
+            out += QChar(char16_t(text.mid(i + 1, 2).toUShort(nullptr, 16)));
+            i += 2;
+            continue;
         }
         out += text[i];
     }
     return out;
 }
 
-IniFile::Sections IniFile::Load(const QString& path, bool* readable) {
+namespace {
+// Only the blanks the writer escapes at a value's ends are trimmed (and the CR of a CR LF),
+// so a value with any other space at its ends reads back as it was written.
+bool IsIniBlank(QChar c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+QString TrimBlanks(const QString& text) {
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && IsIniBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsIniBlank(text[end - 1]))
+        --end;
+    return text.mid(begin, end - begin);
+}
+} // namespace
+
+IniFile::Sections IniFile::Parse(const QString& text) {
     Sections sections;
-    if (readable) *readable = true;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (readable) *readable = !f.exists();
-        return sections;
-    }
-    // A hand edit in the old code page still reads back as the characters that were typed.
-    QString text = TextFile::Decode(f.readAll());
     Values* current = nullptr;
     for (QString line : text.split('\n')) {
-        line = line.trimmed();
+        line = TrimBlanks(line);
         if (line.isEmpty() || line.startsWith(';') || line.startsWith('#')) continue;
         if (line.startsWith('[') && line.endsWith(']')) {
             sections.append({Unescape(line.mid(1, line.size() - 2)), {}});
@@ -68,12 +80,108 @@ IniFile::Sections IniFile::Load(const QString& path, bool* readable) {
             sections.append({QString(), {}});
             current = &sections.back().second;
         }
-        current->append({Unescape(line.left(eq).trimmed()), Unescape(line.mid(eq + 1).trimmed())});
+        current->append({Unescape(TrimBlanks(line.left(eq))), Unescape(TrimBlanks(line.mid(eq + 1)))});
     }
     return sections;
 }
 
-bool IniFile::Save(const QString& path, const Sections& sections, QString* error) {
+namespace {
+// What a stat tells of the file: a parsed copy stays good while all of it is unchanged.
+struct Signature {
+    bool exists = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    mode_t mode = 0;
+    off_t size = 0;
+    qint64 mtimeNs = 0, ctimeNs = 0;
+    bool coarse = false; // the file system keeps whole seconds
+    bool operator==(const Signature& o) const {
+        return exists == o.exists && dev == o.dev && ino == o.ino && mode == o.mode && size == o.size &&
+               mtimeNs == o.mtimeNs && ctimeNs == o.ctimeNs;
+    }
+};
+
+qint64 Ns(const timespec& t) {
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+Signature StatFile(const QString& path) {
+    Signature sig;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return sig;
+    sig.exists = true;
+    sig.dev = st.st_dev;
+    sig.ino = st.st_ino;
+    sig.mode = st.st_mode;
+    sig.size = st.st_size;
+    sig.mtimeNs = Ns(st.st_mtim);
+    sig.ctimeNs = Ns(st.st_ctim);
+    sig.coarse = st.st_mtim.tv_nsec == 0 && st.st_ctim.tv_nsec == 0;
+    return sig;
+}
+
+qint64 NowNs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    return Ns(t);
+}
+
+struct CachedFile {
+    Signature sig;
+    qint64 readAtNs = 0;
+    IniFile::Sections sections;
+    bool readable = true;
+};
+
+QHash<QString, CachedFile>& Cache() {
+    static QHash<QString, CachedFile> cache;
+    return cache;
+}
+
+bool Trusted(const CachedFile& c) {
+    return !c.sig.exists ||
+           IniFile::CopyTrusted(c.readAtNs, qMax(c.sig.mtimeNs, c.sig.ctimeNs), c.sig.coarse);
+}
+
+IniFile::Sections ReadFile(const QString& path, bool* readable) {
+    *readable = true;
+    QByteArray bytes;
+    if (!TextFile::ReadBytes(path, &bytes)) {
+        // Only a file that is not there at all reads as empty and may be written.
+        *readable = !QFileInfo::exists(path) && !QFileInfo(path).isSymLink();
+        return {};
+    }
+    // A hand edit in the old code page still reads back as the characters that were typed.
+    return IniFile::Parse(TextFile::Decode(bytes));
+}
+} // namespace
+
+bool IniFile::CopyTrusted(qint64 readAtNs, qint64 changedAtNs, bool coarseTimes) {
+    const qint64 tick = coarseTimes ? qint64(2000000000) : qint64(100000000);
+    return readAtNs - changedAtNs > tick;
+}
+
+IniFile::Sections IniFile::Load(const QString& path, bool* readable) {
+    const Signature before = StatFile(path);
+    auto it = Cache().find(path);
+    if (it != Cache().end() && it->sig == before && Trusted(*it)) {
+        if (readable) *readable = it->readable;
+        return it->sections;
+    }
+    CachedFile file;
+    file.readAtNs = NowNs();
+    file.sections = ReadFile(path, &file.readable);
+    if (readable) *readable = file.readable;
+    file.sig = StatFile(path);
+    // Changed while it was read: keep nothing, so the next read looks again.
+    if (file.sig == before)
+        Cache().insert(path, file);
+    else
+        Cache().remove(path);
+    return file.sections;
+}
+
+QString IniFile::Text(const Sections& sections) {
     QString text;
     for (const auto& [name, values] : sections) {
         if (!text.isEmpty()) text += QLatin1String("\n");
@@ -81,12 +189,18 @@ bool IniFile::Save(const QString& path, const Sections& sections, QString* error
         for (const auto& [key, value] : values)
             text += Escape(key, true) + '=' + Escape(value, false) + '\n';
     }
-    QSaveFile f(path);
-    QByteArray bytes = text.toUtf8();
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        if (error) *error = f.errorString();
-        return false;
-    }
+    return text;
+}
+
+bool IniFile::Save(const QString& path, const Sections& sections, QString* error) {
+    const qint64 writtenAt = NowNs();
+    if (!TextFile::Write(path, Text(sections), error)) return false;
+    // What was written is what the file holds; the stat taken now is what it holds it with.
+    CachedFile file;
+    file.readAtNs = writtenAt;
+    file.sections = sections;
+    file.sig = StatFile(path);
+    Cache().insert(path, file);
     return true;
 }
 

@@ -6,8 +6,10 @@
 #include <optional>
 
 // A small INI file: "[section]" lines and "name=value" lines, in the order they were added.
-// Read whole on every access and replaced whole on every write, so nothing is cached and a
-// failed write leaves the file, and every later read, exactly as before.
+// Replaced whole on every write, so a failed write leaves the file, and every later read,
+// exactly as before. The parsed file is kept and read again only when a stat of the file
+// shows a change (or the copy is too fresh to tell), so frequent readers stay cheap and
+// an edit made by hand is still seen.
 class IniFile {
 public:
     using Values = QList<QPair<QString, QString>>;
@@ -16,6 +18,15 @@ public:
     // A missing file reads as empty; *readable becomes false for a file that is there but
     // cannot be read, which a writer must then leave alone.
     static Sections Load(const QString& path, bool* readable = nullptr);
+    // A copy read at readAt of a file last changed at changedAt (ns since the epoch) is
+    // trusted while the file's stat stays the same only when the change lies more than one
+    // time-stamp tick before the read: a later change within that tick could leave the same
+    // size and times. File systems with nanosecond times tick every few milliseconds, coarse
+    // ones (whole seconds) every one or two seconds.
+    static bool CopyTrusted(qint64 readAtNs, qint64 changedAtNs, bool coarseTimes);
+
+    static Sections Parse(const QString& text);
+    static QString Text(const Sections& sections);
     static bool Save(const QString& path, const Sections& sections, QString* error = nullptr);
 
     static std::optional<QString> Get(const Sections& sections, const QString& section, const QString& name);

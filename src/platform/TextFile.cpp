@@ -4,6 +4,13 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace TextFile {
 namespace {
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F; 0 marks the five unassigned bytes.
@@ -29,17 +36,44 @@ QString Decode(const QByteArray& bytes) {
     return text;
 }
 
+bool ReadBytes(const QString& path, QByteArray* bytes, QString* error) {
+    auto fail = [&](const QString& why) {
+        if (error) *error = why;
+        return false;
+    };
+    // Opened without blocking, so a FIFO with no writer cannot hold the program.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (!S_ISREG(st.st_mode)) return fail(QStringLiteral("It is not a regular file."));
+    QByteArray data;
+    // Room for one byte more than allowed tells a file that is, or grew, too large, without
+    // ever taking more memory than the limit.
+    data.resize(qsizetype(qMin<qint64>(st.st_size, kMaxReadBytes)) + 1);
+    qsizetype got = 0;
+    while (got < data.size()) {
+        const ssize_t n = ::read(fd, data.data() + got, size_t(data.size() - got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail(QString::fromLocal8Bit(std::strerror(errno)));
+        if (n == 0) break;
+        got += n;
+        if (got == data.size() && got <= kMaxReadBytes)
+            data.resize(qsizetype(qMin<qint64>(qint64(got) * 2, kMaxReadBytes + 1)));
+    }
+    if (got > kMaxReadBytes) return fail(QStringLiteral("The file is too large."));
+    data.resize(got);
+    *bytes = std::move(data);
+    return true;
+}
+
 bool Read(const QString& path, QString* content, QString* error) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error) *error = f.errorString();
-        return false;
-    }
-    QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        if (error) *error = f.errorString();
-        return false;
-    }
+    QByteArray bytes;
+    if (!ReadBytes(path, &bytes, error)) return false;
     *content = Decode(bytes);
     return true;
 }
@@ -54,8 +88,9 @@ bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error) {
         if (error) *error = f.errorString();
         return false;
     }
-    // commit() reports success after a failed flush, so the flush is checked first.
-    if (f.write(bytes) != bytes.size() || !f.flush() || !f.commit()) {
+    // QSaveFile::commit() reports success even when its own final flush failed (a full disk),
+    // so the flush is done and checked here first.
+    if (f.write(bytes) != bytes.size() || !f.flush() || f.error() != QFileDevice::NoError || !f.commit()) {
         if (error) *error = f.errorString();
         f.cancelWriting();
         return false;

@@ -7,14 +7,21 @@
 // a file that is not valid UTF-8 is read as Windows-1252 so files from the old code page open.
 namespace TextFile {
 
+// Well above the largest file the program writes (a saved game at the move-list limit is
+// about 4.3 MB), so a huge or endless file is refused instead of exhausting memory.
+inline constexpr qint64 kMaxReadBytes = 16 * 1024 * 1024;
+
 QString Decode(const QByteArray& bytes);
 
-// Reads the whole file; false with *error set when it cannot be read.
+// Reads a whole regular file (links followed) of at most kMaxReadBytes; false with *error
+// set for anything else. A FIFO or device is never waited on.
+bool ReadBytes(const QString& path, QByteArray* bytes, QString* error = nullptr);
+// ReadBytes, decoded.
 bool Read(const QString& path, QString* content, QString* error = nullptr);
 
-// Replaces the file in one step (QSaveFile): on failure the old file is left as it was.
+// Replaces the file in one step (QSaveFile): on failure, a full disk included, the old file
+// is left as it was.
 bool Write(const QString& path, const QString& content, QString* error = nullptr);
-
 // The same for bytes as they are (a file of another program, edited in place).
 bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 

@@ -7,8 +7,8 @@
 // The settings store. The registry path "Software\<maker>\<product>\<version>\<section>"
 // maps to one INI file per product in the user's XDG config folder,
 // "<config>/<maker>/<product>.ini", with the section as its group. Values are texts or
-// 32-bit integers; a missing value and an empty text are told apart. Every access opens
-// the file and lets it go again, so nothing is cached here.
+// 32-bit integers; a missing value and an empty text are told apart. Every access asks
+// the INI store, which re-reads the file only when it changed on disk.
 class cRegistry {
 public:
     enum RootKey : qint32 {

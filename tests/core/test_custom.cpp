@@ -76,11 +76,17 @@ TEST_F(CustomTest, SavedGameFileRoundTrip) {
 TEST_F(CustomTest, RefusedNamesWriteNothing) {
     const char* names[] = {"",      "What?",   "a/b",   "back\\slash", "x:y",    "star*", "<b>",
                            "pipe|", "quote\"", " lead", "trail ",      "co,mma", "..",    "tab\tname"};
-    for (const char* name : names) {
+    QStringList refused;
+    for (const char* name : names)
+        refused.append(name);
+    // Too long to be saved with its ending ".gam", though a file name of its own would fit.
+    refused.append(QString(252, 'x'));
+    refused.append(QString(255, 'x'));
+    for (const QString& name : refused) {
         messages->texts.clear();
-        EXPECT_FALSE(gCustom->SaveStudioGame(name, true, false)) << name;
+        EXPECT_FALSE(gCustom->SaveStudioGame(name, true, false)) << qPrintable(name);
         EXPECT_EQ(gCustom->GameName, name) << "the definition keeps the refused name";
-        EXPECT_EQ(messages->texts, QStringList{"Please Enter a valid Game Name"}) << name;
+        EXPECT_EQ(messages->texts, QStringList{"Please Enter a valid Game Name"}) << qPrintable(name);
     }
     EXPECT_EQ(gCustom->GetStudioGames().value(0), "0");
 }

@@ -110,6 +110,11 @@ TEST(FileNames, SafeNamesAndPaths) {
     EXPECT_FALSE(FileNames::IsValidGameName("a,b"));
     EXPECT_FALSE(FileNames::IsValidGameName(" a"));
     EXPECT_TRUE(FileNames::IsValidGameName("a - b"));
+    // A created game's file is its name and ".gam": together at most 255 bytes.
+    EXPECT_TRUE(FileNames::IsValidGameName(QString(251, 'x')));
+    EXPECT_FALSE(FileNames::IsValidGameName(QString(252, 'x')));
+    EXPECT_FALSE(FileNames::IsValidGameName(QString(126, QChar(0x00E9)))) << "252 bytes in UTF-8";
+    EXPECT_TRUE(FileNames::IsValidGameName(QString(125, QChar(0x00E9)) + "x"));
     EXPECT_TRUE(FileNames::IsInsideFolder("/tmp/x", "/tmp/x/y.lw0"));
     EXPECT_FALSE(FileNames::IsInsideFolder("/tmp/x", "/tmp/x/../y.lw0"));
     EXPECT_FALSE(FileNames::IsInsideFolder("/tmp/x", "/tmp/xy/z"));

@@ -456,3 +456,87 @@ TEST_F(MovesTest, ADoubleClickNeverAddsToAFullFoundation) {
     EXPECT_EQ(gPlay->Cell(jack), ccGoal) << "the rule itself lets a card go up";
     EXPECT_EQ(gPlay->Pile(jack), 0);
 }
+
+TEST_F(MovesTest, AReplayedRecordMustCarryExactlyTheTopOfItsPile) {
+    const qint16 top = gPlay->GetTop(ccHome, 0);
+    ASSERT_GE(top, 2);
+    // Face up, so that carrying the pair is a sound move that undo takes back exactly.
+    gPlay->ChangeFaceMode(gPlay->GetPicID(ccHome, 0, qint16(top - 1)), true);
+    struct Case {
+        const char* what;
+        qint16 pos, carried;
+        bool damaged;
+    } cases[] = {
+        {"the top card alone", top, 0, false},
+        {"the two top cards", qint16(top - 1), 1, false},
+        {"a card from under the top", qint16(top - 1), 0, true},
+        {"a pair from under the top", qint16(top - 2), 1, true},
+        {"more cards than the pile holds", qint16(top - 1), 2, true},
+    };
+    TableSnapshot fresh = TableBuilder::Snapshot();
+    for (const Case& c : cases) {
+        TransRec r;
+        r.PicID = gPlay->GetPicID(ccHome, 0, c.pos);
+        r.SCell = ccHome;
+        r.SPile = 0;
+        r.SPos = c.pos;
+        r.DCell = ccHome;
+        r.DPile = 1;
+        r.DPos = qint16(gPlay->GetTop(ccHome, 1) + 1);
+        r.mCards = c.carried;
+        gEngine->SetRecords({r});
+        gEngine->RedoAll(0);
+        EXPECT_EQ(gEngine->ReplayDamaged(), c.damaged) << c.what;
+        if (c.damaged) {
+            EXPECT_EQ(TableBuilder::Snapshot(), fresh) << c.what;
+        }
+        ExpectConsistent();
+        gEngine->UndoAll(0);
+        ASSERT_EQ(TableBuilder::Snapshot(), fresh) << c.what;
+    }
+}
+
+TEST_F(MovesTest, ACompletedRunNeverJoinsALoneAceOnItsFoundation) {
+    TableBuilder::GatherAll();
+    // The Ace of group 4 goes home alone, to the lowest empty foundation: group 0's.
+    const qint16 loneAce = TableBuilder::Put(52, ccHome, 3, true);
+    gPlay->DoubleClick(loneAce);
+    ASSERT_EQ(gPlay->Cell(loneAce), ccGoal);
+    ASSERT_EQ(gPlay->Pile(loneAce), 0);
+    // Group 0's run then completes.
+    RunWithoutAce(0, 2);
+    Move(TableBuilder::Put(0, ccHome, 4, true), 2);
+    EXPECT_EQ(gPlay->GetTop(ccGoal, 0), 0) << "the lone Ace stays alone";
+    EXPECT_EQ(gPlay->GetTop(ccGoal, 1), 12) << "the run takes the lowest empty foundation";
+    EXPECT_EQ(gEngine->TotalGoalCards(), 14);
+    TableSnapshot end = TableBuilder::Snapshot();
+    ASSERT_TRUE(gEngine->Undo(1));
+    EXPECT_EQ(gPlay->GetTop(ccGoal, 1), -1);
+    EXPECT_EQ(gPlay->GetTop(ccHome, 2), 12) << "the run and its Ace are back on the pile";
+    ASSERT_TRUE(gEngine->Redo(1));
+    EXPECT_EQ(TableBuilder::Snapshot(), end);
+    ExpectConsistent();
+}
+
+TEST_F(MovesTest, ACompletedRunStaysWhenNoFoundationIsFree) {
+    TableBuilder::GatherAll();
+    // A table laid by hand: every foundation already started, with cards of groups 1..7.
+    for (qint16 f = 0; f < 8; ++f) {
+        const qint16 value = qint16(f < 7 ? (f + 1) * 13 + 1 : 13 + 5);
+        if (f != 6) {
+            TableBuilder::Put(value, ccGoal, f, true);
+            continue;
+        }
+        // Foundation 6 is where the builder puts a card aside: laid there by a replayed move.
+        qint32 kind = tmReplay;
+        gPlay->MoveCard(TableBuilder::Put(value, ccHome, 9, true), ccGoal, 6, 0, kind, 0, 0, true);
+    }
+    RunWithoutAce(0, 2);
+    const qint16 ace = TableBuilder::Put(0, ccHome, 4, true);
+    ASSERT_GE(ace, 0);
+    Move(ace, 2);
+    EXPECT_EQ(gEngine->GetTransTop(), 1) << "the Ace's move alone is recorded";
+    EXPECT_EQ(gPlay->GetTop(ccHome, 2), 12) << "the run stays on its pile";
+    EXPECT_EQ(gEngine->TotalGoalCards(), 8);
+    ExpectConsistent();
+}

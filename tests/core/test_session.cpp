@@ -20,6 +20,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace {
 QByteArray ReadAll(const QString& path) {
     QFile f(path);
@@ -188,6 +190,20 @@ TEST_F(SessionTest, ScoreAndPercentage) {
     }
 }
 
+TEST_F(SessionTest, AGameNameComesBackWithTheBlanksAtItsEnds) {
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(7))));
+    const QString path = Saved("names.lw0");
+    for (const QString& name : {QString("Spider "), QString(" Spider"), QString(" Spi der  "),
+                                QString("Spider") + QChar(0x00A0), QString("Spi,der"), QString("Spider")}) {
+        gGamePlay->GameName = name;
+        ASSERT_TRUE(gEngine->SavetoFile(path));
+        auto header = GameHeaders::Read(path);
+        ASSERT_TRUE(header) << qPrintable(name);
+        EXPECT_EQ(header->GameName, name);
+    }
+    EXPECT_TRUE(ReadAll(path).startsWith("Spider\r\n")) << "a plain name stays bare";
+}
+
 TEST_F(SessionTest, SavedFileIsByteExact) {
     ASSERT_TRUE(gGamePlay->PlayNumber("Spider Single Suit", QVariant(qlonglong(123456))));
     gGamePlay->SetTime(95);
@@ -308,6 +324,24 @@ TEST_F(SessionTest, DamagedAndHostileFilesAreRefused) {
         EXPECT_EQ(gGamePlay->Game_Status, gsPlaying);
         EXPECT_EQ(TableBuilder::Snapshot(), before);
         EXPECT_EQ(gEngine->GetTransTop(), 3);
+    }
+    // Files that are no saved game at all: none is waited on or read without bound.
+    const QString fifo = Saved("pipe.lw0"), huge = Saved("huge.lw0");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(1536) * 1024 * 1024)); // sparse: takes no room
+    }
+    QDir().mkpath(Saved("folder.lw0"));
+    for (const QString& path : {fifo, huge, Saved("folder.lw0"), QString("/dev/zero")}) {
+        messages->texts.clear();
+        EXPECT_FALSE(gGamePlay->PlayFile(path, true)) << qPrintable(path);
+        EXPECT_FALSE(gGamePlay->PlayPendFile(path));
+        ASSERT_EQ(messages->texts.size(), 2) << qPrintable(path);
+        EXPECT_TRUE(messages->texts[0].contains("cannot be opened")) << qPrintable(messages->texts[0]);
+        EXPECT_EQ(gGamePlay->Game_Status, gsPlaying);
+        EXPECT_EQ(TableBuilder::Snapshot(), before);
     }
     EXPECT_TRUE(calls.isEmpty());
 

@@ -29,11 +29,15 @@ TEST_F(CustomizeTest, SpeedsDefaultAndKeepWhatIsStored) {
     for (const SpeedCase& c : kSpeeds) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.get(), c.def);
-        // No rule on reading: 0, negative and large speeds come back as stored.
-        for (qint16 v : {qint16(0), qint16(-3), qint16(50), qint16(120)}) {
-            ASSERT_TRUE(c.set(v));
-            EXPECT_EQ(c.get(), v);
-            EXPECT_EQ(mRegistry::GetRegInt(RegKeys::Animation, c.name, -999), v);
+        // Stored as given; read clamped to the dialog's range, so a hand edit cannot make
+        // one move last minutes.
+        struct {
+            qint16 stored, read;
+        } values[] = {{0, 0}, {-3, 0}, {17, 17}, {50, 50}, {51, 50}, {1000, 50}, {32767, 50}};
+        for (auto [stored, read] : values) {
+            ASSERT_TRUE(c.set(stored));
+            EXPECT_EQ(c.get(), read) << stored;
+            EXPECT_EQ(mRegistry::GetRegInt(RegKeys::Animation, c.name, -999), stored);
         }
     }
 }

@@ -142,11 +142,11 @@ TEST_F(SoundTest, RequestWhileASoundPlaysIsDroppedNotQueued) {
     EXPECT_EQ(player.Take(), gData->ProgramFolder() + "/Win.wav");
 }
 
-TEST_F(SoundTest, PlayIgnoresMissingFilesFoldersAndPipes) {
-    // A stored path to a pipe would block the player reading it.
+TEST_F(SoundTest, PlayIgnoresMissingFilesAndFolders) {
     const QString fifo = home->Path() + "/pipe.wav";
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    for (const QString& file : {QString(), home->Path(), home->Path() + "/nothing.wav", fifo}) {
+    for (const QString& file :
+         {QString(), home->Path(), home->Path() + "/nothing.wav", fifo, QString("/dev/zero")}) {
         gSound->Play(file);
         EXPECT_TRUE(player.played.isEmpty()) << file.toStdString();
     }

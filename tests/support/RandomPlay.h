@@ -57,6 +57,20 @@ public:
         }
     }
 
+    // Double-clicks the top card of a random pile, as a player sending a card home would.
+    void DoubleClickTop() {
+        const qint16 card = gPlay->GetTopPicID(ccHome, qint16(Next() % std::uint32_t(gGames->Piles(ccHome))));
+        if (card >= 0) gPlay->DoubleClick(card);
+    }
+
+    // As PlayUntil, with a double click on a random pile's top before every other step.
+    void PlayWithDoubleClicks(int records) {
+        while (gEngine->GetTransTop() < records) {
+            if (Next() % 2 == 0) DoubleClickTop();
+            if (!Step()) return;
+        }
+    }
+
 private:
     std::uint32_t Next() {
         m_state = m_state * 1664525u + 1013904223u;

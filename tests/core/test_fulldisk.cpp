@@ -1,0 +1,151 @@
+#include "FullDisk.h"
+#include "TestEnv.h"
+
+#include "core/HeadlessBoard.h"
+#include "core/SharedObjects.h"
+#include "core/cCustom.h"
+#include "core/cData.h"
+#include "core/cEngine.h"
+#include "core/cGamePlay.h"
+#include "core/cGames.h"
+#include "core/cPlay.h"
+#include "core/mGen.h"
+#include "core/mRegistry.h"
+#include "core/mStudio.h"
+#include "library/mFileDialogs.h"
+
+#include <QFile>
+
+#include <functional>
+
+namespace {
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// The whole temporary home on a small file system of its own, so every file the program
+// writes meets the full disk.
+class FullDiskTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        home = std::make_unique<TempHome>();
+        disk = std::make_unique<FullDisk>(home->Path());
+        if (!disk->Mounted()) GTEST_SKIP() << qPrintable(disk->Why());
+        messages = std::make_unique<MessageRecorder>();
+        CreateSharedObjects();
+        mStudio::InitEdition();
+        gPlay->SetBoard(&board);
+        gGamePlay->Hooks.AddRecent = [this](int list, const QString& v) {
+            recent.append(QString::number(list) + ":" + v);
+        };
+        created = true;
+    }
+    void TearDown() override {
+        if (created) {
+            gGamePlay->Hooks = {};
+            mFile::SetFileDialog({});
+            gPlay->SetBoard(nullptr);
+            ReleaseSharedObjects();
+        }
+        messages.reset();
+        disk.reset();
+        home.reset();
+    }
+    void PlayAMove() {
+        qint16 card = gPlay->GetTopPicID(ccHome, 5);
+        qint32 kind = tmMove;
+        gPlay->MoveCard(card, ccHome, 0, qint16(gPlay->GetTop(ccHome, 0) + 1), kind, 0, 0, true);
+    }
+
+    std::unique_ptr<TempHome> home;
+    std::unique_ptr<FullDisk> disk;
+    std::unique_ptr<MessageRecorder> messages;
+    HeadlessBoard board;
+    QStringList recent;
+    bool created = false;
+};
+} // namespace
+
+TEST_F(FullDiskTest, EveryWriterLeavesItsFileAsItWasAndSaysSo) {
+    struct Case {
+        const char* what;
+        // Writes the file once with room to spare; gives its path.
+        std::function<QString()> first;
+        // Writes it again on the full disk; false when the writer reported the failure.
+        std::function<bool()> again;
+        const char* message; // the start of the message the player sees, or nothing
+    } cases[] = {
+        {"settings",
+         [this] {
+             EXPECT_TRUE(mRegistry::SaveRegString("General", "LastGName", "Coral"));
+             return home->ConfigHome() + "/Quenmoor Technologies/Loomwell 6.0.ini";
+         },
+         [] {
+             const bool ok = mRegistry::SaveRegString("General", "LastGName", "Plaza");
+             EXPECT_EQ(mRegistry::GetRegString("General", "LastGName", "none"), "Coral")
+                 << "later reads see what the file holds";
+             return ok;
+         },
+         nullptr},
+        {"created game",
+         [] {
+             EXPECT_TRUE(gCustom->Init("Spider"));
+             EXPECT_TRUE(gCustom->SaveStudioGame("Mine", true, false));
+             return gData->GamesFolder() + "/Mine.gam";
+         },
+         [] {
+             gCustom->Suits = 0;
+             return gCustom->SaveStudioGame("Mine", false, false);
+         },
+         "Could not save the game \"Mine\""},
+        {"unfinished game kept at exit",
+         [this] {
+             EXPECT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(4))));
+             gGamePlay->Unload();
+             return gData->UnFinFile();
+         },
+         [this] {
+             EXPECT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(5))));
+             PlayAMove();
+             gGamePlay->Unload();
+             return false; // the message tells
+         },
+         "The game in play could not be kept"},
+        {"saved game",
+         [this] {
+             EXPECT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(6))));
+             const QString path = home->Path() + "/Mine.lw0";
+             mFile::SetFileDialog(
+                 {{}, [path](const QString&, const QString&, const QString&) { return path; }});
+             mFile::SaveGame(".lw0");
+             return path;
+         },
+         [this] {
+             PlayAMove();
+             recent.clear();
+             mFile::SaveGame(".lw0");
+             EXPECT_TRUE(recent.isEmpty()) << "a failed save is not a recently saved game";
+             return false; // the message tells
+         },
+         "The game could not be saved"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = c.first();
+        const QByteArray before = ReadAll(path);
+        ASSERT_NE(before, "<missing>");
+        messages->texts.clear();
+        disk->Fill();
+        const bool failed = !c.again();
+        disk->Free();
+        EXPECT_EQ(ReadAll(path), before);
+        if (c.message) {
+            ASSERT_FALSE(messages->texts.isEmpty());
+            EXPECT_TRUE(messages->texts.back().startsWith(c.message)) << qPrintable(messages->texts.back());
+        } else {
+            EXPECT_TRUE(failed);
+        }
+        gGamePlay->ClearArea();
+    }
+}
