@@ -1,3 +1,4 @@
+#include "FullDisk.h"
 #include "PlainUser.h"
 #include "TableBuilder.h"
 #include "TestEnv.h"
@@ -170,4 +171,19 @@ TEST_F(HistoryExportTest, AWriteThatFailsKeepsTheOldFileAndSaysWhy) {
         QDir(folder + "/locked").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 0);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1)
         << "no temporary file left behind";
+}
+
+TEST_F(HistoryExportTest, AFullDiskKeepsTheOldFileAndSaysWhy) {
+    const QString folder = home->Path() + "/full";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    FullDisk disk(folder, 512);
+    if (!disk.Mounted()) GTEST_SKIP() << qPrintable(disk.Why());
+    const QString oldFile = WriteFile(folder + "/old.txt", "the old history\r\n");
+    disk.Fill();
+    answer = oldFile;
+    frmHistoryLogic::Export();
+    ASSERT_EQ(messages->texts.size(), 1);
+    EXPECT_TRUE(messages->texts[0].contains(oldFile));
+    EXPECT_FALSE(Succeeded());
+    EXPECT_EQ(Bytes(oldFile), "the old history\r\n");
 }
