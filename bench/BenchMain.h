@@ -8,14 +8,19 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-// Runs the benchmarks with the shared objects in a temporary home, so no user file is touched.
-// Benchmarks of windows run under a QApplication.
-template <class App = QGuiApplication> int RunBenchmarks(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
+// Points HOME and the XDG folders into the temporary folder, so no user file is touched.
+inline void UseTemporaryHome(const QTemporaryDir& home) {
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+}
+
+// Runs the benchmarks with the shared objects in a temporary home; benchmarks of windows
+// run under a QApplication.
+template <class App = QGuiApplication> int RunBenchmarks(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    UseTemporaryHome(home);
     App app(argc, argv);
     CreateSharedObjects();
     mStudio::InitEdition();

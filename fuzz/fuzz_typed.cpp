@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QVariant asNumber(*n);
         if (GameHeaders::IsGameNumber(asNumber)) {
             FUZZ_CHECK(cPlay::GameNumberValue(asNumber).has_value());
-            FUZZ_CHECK(*n >= 0 && *n == std::trunc(*n));
+            FUZZ_CHECK(*n >= 0); // fractions and exponents are numbers saved games hold
         }
         if (auto i = ToInt16(*n)) FUZZ_CHECK(std::fabs(double(*i) - *n) <= 0.5);
     }

@@ -42,6 +42,9 @@ public:
 
     // Lets pending events run, so the board is painted and timers tick during a deal or a move.
     virtual void ProcessEvents() = 0;
+    // While held, nothing is painted and no animation step waits; released, the board is shown
+    // once as it then lies.
+    virtual void HoldPainting(bool) {}
 };
 
 inline constexpr double kCardWidth = 1065;

@@ -41,9 +41,13 @@ QString SafeFileName(const QString& proposed) {
     return stem + ending;
 }
 
+bool IsGameFileName(const QString& name) {
+    return IsSafeFileName(name) && !name.startsWith('.');
+}
+
 bool IsValidGameName(const QString& name) {
     // Its file is the name and ".gam", which must still fit one file-name component.
-    if (!IsSafeFileName(name) || (name + QLatin1String(".gam")).toUtf8().size() > 255) return false;
+    if (!IsGameFileName(name) || (name + QLatin1String(".gam")).toUtf8().size() > 255) return false;
     if (name.front().isSpace() || name.back().isSpace()) return false;
     return !name.contains(',');
 }

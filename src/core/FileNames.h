@@ -13,7 +13,11 @@ bool PassesNameRule(const QString& name);
 // the name can be used as one file-name component on Linux.
 bool IsSafeFileName(const QString& name);
 
-// A created game's name: a safe file name, with ".gam" added still at most 255 bytes, that
+// The name of a created game's file: a safe file name without a leading dot, so no file
+// such as "..gam" is taken for a game called ".".
+bool IsGameFileName(const QString& name);
+
+// A created game's name: a game file name, with ".gam" added still at most 255 bytes, that
 // also reads back unchanged from every file (no leading or trailing blank, no comma).
 bool IsValidGameName(const QString& name);
 

@@ -2,11 +2,10 @@
 
 #include "core/DateText.h"
 #include "core/FileNames.h"
+#include "core/Numbers.h"
 #include "core/TextForm.h"
 #include "platform/TextFile.h"
 #include "platform/cFileSystem.h"
-
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -21,12 +20,14 @@ bool RuleValuesInRange(qint16 hPiles, qint16 hOrder, qint16 hSpace, qint16 hAK, 
 
 bool IsGameNumber(const QVariant& gameNo) {
     if (gameNo.typeId() == QMetaType::QString) {
-        static const QRegularExpression digits(QStringLiteral("^\\d{1,18}$"));
-        return digits.match(gameNo.toString()).hasMatch();
+        const QString text = gameNo.toString();
+        if (text.size() > kMaxGameNumberText) return false;
+        const auto v = ParseNumber(text.trimmed());
+        return v && *v >= 0;
     }
     bool ok = false;
     double v = gameNo.toDouble(&ok);
-    return ok && std::isfinite(v) && v >= 0 && v == std::trunc(v);
+    return ok && std::isfinite(v) && v >= 0;
 }
 
 std::optional<GameHeader> Parse(TextForm::ListReader& in, QString* error) {

@@ -36,7 +36,12 @@ std::optional<GameHeader> Read(const QString& path, QString* error = nullptr);
 bool RuleValuesInRange(qint16 hPiles, qint16 hOrder, qint16 hSpace, qint16 hAK, qint16 hMulti, qint16 mOrder,
                        qint16 suits);
 
-// A game number as files and dialogs may hold it: a whole number from 0 up, or text of digits.
+// The longest game-number text a file or the game-number dialog takes.
+inline constexpr qsizetype kMaxGameNumberText = 40;
+
+// A game number as files and dialogs may hold it: a number from 0 up, or its text with an
+// optional sign, decimal point and exponent and blanks around it (no comma, no thousands
+// separator), as the game-number dialog keeps what was typed.
 bool IsGameNumber(const QVariant& gameNo);
 
 } // namespace GameHeaders

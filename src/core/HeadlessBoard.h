@@ -37,9 +37,12 @@ public:
     void SetContainer(int card, int parentCard) override;
     void ToolbarToFront() override {}
     void ProcessEvents() override;
+    void HoldPainting(bool hold) override { held = hold; }
 
     const Box* Find(BoxKind kind, int index) const;
     int processEventsCalls = 0;
+    // Painting held (a game being re-applied before it is shown).
+    bool held = false;
     // Called from ProcessEvents, so tests can act in the middle of a deal or a move.
     std::function<void()> onProcessEvents;
 

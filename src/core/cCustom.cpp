@@ -42,7 +42,7 @@ bool cCustom::Init(const QString& gName) {
 }
 
 bool cCustom::LoadStudioFile(const QString& gName) {
-    if (!FileNames::IsSafeFileName(gName)) return false;
+    if (!FileNames::IsGameFileName(gName)) return false;
     QString path = StudioFilePath(gName);
     // A game file is a few short lines: anything but a small regular file is not one, and a
     // FIFO or device would block or never end.
@@ -66,7 +66,7 @@ bool cCustom::LoadStudioFile(const QString& gName) {
             x = in.Int16().value_or(0);
     // A damaged file leaves the definition as it was: the name must make a file name again
     // and the values must lay out a table.
-    if (in.Failed() || !name || !FileNames::IsSafeFileName(*name) ||
+    if (in.Failed() || !name || !FileNames::IsGameFileName(*name) ||
         !GameHeaders::RuleValuesInRange(v[0], v[1], v[2], v[3], v[4], v[6], v[5]))
         return false;
     GameName = *name;
@@ -144,7 +144,10 @@ void cCustom::SetFromHeader(const GameHeader& h) {
 QStringList cCustom::GetStudioGames() const {
     QStringList result{QStringLiteral("0")};
     for (const QString& file : cFileSystem::GetFiles(gData->GamesFolder())) {
-        if (file.size() > 4 && file.right(4).compare(QLatin1String(".gam"), Qt::CaseInsensitive) == 0)
+        // Listed unless it is hidden, so "..gam" is no game called "."; a name the rule refuses
+        // is still listed, so the editor can delete its file (it never loads).
+        if (file.size() > 4 && file.right(4).compare(QLatin1String(".gam"), Qt::CaseInsensitive) == 0 &&
+            !file.startsWith('.'))
             result.append(file.left(file.size() - 4));
     }
     result[0] = QString::number(result.size() - 1);

@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QStandardPaths>
 
@@ -36,8 +35,6 @@ void cData::InitCD(const QString& cProdName, const QString& cVersion, qint16 cSt
     m_stdGames = cStdGames;
     m_helpFile = cHelpFile;
     m_ext = cExt;
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        QGuiApplication::setApplicationDisplayName(m_prodName);
     m_gName.clear();
     m_isOriginal.clear();
     m_deck.clear();

@@ -162,7 +162,7 @@ void cEngine::MoveTo(qint16 newTid) {
     if (gPlay->Busy()) return;
     cPlay::BusyScope busy(*gPlay);
     const quint64 deal = gPlay->DealCounter();
-    // One direction only: a group met on the way is passed to its far side, not crossed back.
+    // One direction only: a target inside a group ends on the group's far side, never turns back.
     if (newTid < m_transID) {
         while (newTid < m_transID && gPlay->DealCounter() == deal && !m_damaged) {
             qint16 speed = 0;

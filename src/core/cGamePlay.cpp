@@ -19,6 +19,7 @@
 #include "core/mPlayers.h"
 #include "core/mRegistry.h"
 #include "platform/cFileSystem.h"
+#include "platform/cSoundPlayer.h"
 
 #include <QFileInfo>
 
@@ -32,6 +33,75 @@ namespace {
 void Refuse(const QString& text) {
     MsgBox(text, Buttons::Ok, Icon::Exclamation);
 }
+
+void RefuseDamaged(const QString& gameName) {
+    Refuse(
+        QStringLiteral("The saved game of \"%1\" is damaged: its moves do not fit its deal.").arg(gameName));
+}
+
+// The rules a game is dealt with: its own definition while it has one, else those the caller
+// holds (a loaded file's).
+void TakeDealRules(cCustom& rules, const QString& gameName) {
+    const cCustom held = rules;
+    if (!rules.Init(gameName)) rules = held;
+}
+
+// Holds the board's painting for as long as it lives, so a game re-applied from a file is shown
+// once, as it ends up, instead of being replayed move by move before the player.
+class HeldPainting {
+public:
+    explicit HeldPainting(bool hold) : m_hold(hold) {
+        if (m_hold) gPlay->Board().HoldPainting(true);
+    }
+    ~HeldPainting() {
+        if (m_hold) gPlay->Board().HoldPainting(false);
+    }
+    HeldPainting(const HeldPainting&) = delete;
+    HeldPainting& operator=(const HeldPainting&) = delete;
+
+private:
+    bool m_hold;
+};
+
+// Points the shared game objects at a table of its own for as long as it lives, silent and
+// drawn nowhere, so a file's moves can be tried without touching the game in play.
+class ScratchTable {
+public:
+    explicit ScratchTable(cGamePlay& session)
+        : m_session(session), m_games(gGames), m_engine(gEngine), m_play(gPlay), m_custom(gCustom),
+          m_player(mSound::Player()), m_running(session.Game_Running) {
+        gGames = &m_scratchGames;
+        gEngine = &m_scratchEngine;
+        gPlay = &m_scratchPlay;
+        gCustom = &m_scratchCustom;
+        mSound::SetPlayer(nullptr);
+        // A replay that reaches the last card must not win the game in play.
+        session.Game_Running = false;
+    }
+    ~ScratchTable() {
+        m_session.Game_Running = m_running;
+        mSound::SetPlayer(m_player);
+        gCustom = m_custom;
+        gPlay = m_play;
+        gEngine = m_engine;
+        gGames = m_games;
+    }
+    ScratchTable(const ScratchTable&) = delete;
+    ScratchTable& operator=(const ScratchTable&) = delete;
+
+private:
+    cGamePlay& m_session;
+    cGames* m_games;
+    cEngine* m_engine;
+    cPlay* m_play;
+    cCustom* m_custom;
+    SoundPlayer* m_player;
+    bool m_running;
+    cGames m_scratchGames;
+    cEngine m_scratchEngine;
+    cPlay m_scratchPlay;
+    cCustom m_scratchCustom;
+};
 } // namespace
 
 // ---- starting ----
@@ -70,9 +140,11 @@ bool cGamePlay::StartGame(const QString& cGameName, const QVariant& cGameNo, Loa
     m_redealsComp = cRedealsComp;
     m_time = cTime;
     m_storedScore = cScore;
-    if (!gCustom->Init(cGameName)) *gCustom = fileRules;
+    *gCustom = fileRules;
+    TakeDealRules(*gCustom, cGameName);
     m_dealtRules = *gCustom;
     mStudio::SetupLayout();
+    const HeldPainting held(cLoadType != ltNew);
     if (!gPlay->Init(GameNo)) {
         ClearArea();
         return false;
@@ -91,8 +163,7 @@ bool cGamePlay::StartGame(const QString& cGameName, const QVariant& cGameNo, Loa
     case ltPending:
         gEngine->RedoAll(0);
         if (gEngine->ReplayDamaged()) {
-            Refuse(QStringLiteral("The saved game of \"%1\" is damaged: its moves do not fit its deal.")
-                       .arg(GameName));
+            RefuseDamaged(GameName);
             ClearArea();
             return false;
         }
@@ -142,11 +213,25 @@ bool cGamePlay::LoadChecked(const QString& fName, SavedGame& out) {
     return true;
 }
 
+bool cGamePlay::ReplaysCleanly(const SavedGame& game) {
+    const GameHeader& h = game.Header;
+    ScratchTable scratch(*this);
+    gCustom->SetFromHeader(h);
+    TakeDealRules(*gCustom, h.GameName);
+    mStudio::SetupLayout();
+    if (!gPlay->Init(h.GameNo)) return false;
+    gEngine->SetRecords(game.Records);
+    gEngine->RedoAll(0);
+    if (!gEngine->ReplayDamaged()) return true;
+    RefuseDamaged(h.GameName);
+    return false;
+}
+
 bool cGamePlay::PlayFile(const QString& fName, bool bRecent) {
     mGen::StopReplay();
     if (gPlay->Busy()) return false;
     SavedGame game;
-    if (!LoadChecked(fName, game)) return false;
+    if (!LoadChecked(fName, game) || !ReplaysCleanly(game)) return false;
     if (Game_Status == gsPlaying) EndGame(0, false);
     gEngine->SetRecords(game.Records);
     LoadType type =
@@ -163,7 +248,7 @@ bool cGamePlay::PlayPendFile(const QString& fName) {
     mGen::StopReplay();
     if (gPlay->Busy()) return false;
     SavedGame game;
-    if (!LoadChecked(fName, game)) return false;
+    if (!LoadChecked(fName, game) || !ReplaysCleanly(game)) return false;
     if (Game_Status == gsPlaying) EndGame(0, false);
     // A finished game on view goes first, so clearing it cannot forget the pending path.
     if (Game_Status == gsReplay) ClearArea();

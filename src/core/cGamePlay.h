@@ -71,6 +71,9 @@ public:
 
 private:
     bool LoadChecked(const QString& fName, struct SavedGame& out);
+    // Deals the file's game and re-applies its moves on a table of its own; false when a move
+    // does not fit. The table in play is not touched.
+    bool ReplaysCleanly(const struct SavedGame& game);
     void SetClock(bool run);
 
     qint32 m_time = 0;

@@ -3,7 +3,6 @@
 #include "core/Numbers.h"
 #include "core/SharedObjects.h"
 #include "core/cCustom.h"
-#include "core/cPlay.h"
 
 #include <cmath>
 
@@ -81,7 +80,7 @@ qint32 cGames::Order(int cell, int) const {
     return Layout(cell).Order;
 }
 
-cGames::Cord cGames::GetCord(int cell, int pile, int pos) const {
+cGames::Cord cGames::GetCord(int cell, int pile, int pos, int closed) const {
     const CellLayout& c = Layout(cell);
     if (cell == ccStock || cell == ccWaste) {
         qint32 k = pos > 0 ? static_cast<qint32>(RoundHalfEven(std::sqrt(double(pos)))) / 2 : 0;
@@ -92,10 +91,7 @@ cGames::Cord cGames::GetCord(int cell, int pile, int pos) const {
     qint32 row = pile / div;
     qint32 x = c.StartX + column * c.PileWidth;
     qint32 fan = pos * c.PosWidth;
-    if (cell == ccHome && gPlay) {
-        qint32 closed = gPlay->ClosedCards(static_cast<qint16>(pile));
-        if (closed > 0) fan = closed * 60 + (pos - closed) * c.PosWidth;
-    }
+    if (cell == ccHome && closed > 0) fan = closed * 60 + (pos - closed) * c.PosWidth;
     qint32 y = c.StartY + row * c.DivWidth + fan;
     if (cell == ccGoal && pos > 0 && GameName == QLatin1String("Petal")) y += 250;
     return {x, y};
@@ -103,9 +99,9 @@ cGames::Cord cGames::GetCord(int cell, int pile, int pos) const {
 
 qint32 cGames::GetCordX(int cell, int pile, int pos) const {
     double shift = (double(ScreenWidth) - double(m_baseX)) / 2.0;
-    return static_cast<qint32>(RoundHalfEven(shift + GetCord(cell, pile, pos).x));
+    return static_cast<qint32>(RoundHalfEven(shift + GetCord(cell, pile, pos, 0).x));
 }
 
-qint32 cGames::GetCordY(int cell, int pile, int pos) const {
-    return m_baseY + GetCord(cell, pile, pos).y + 360;
+qint32 cGames::GetCordY(int cell, int pile, int pos, int closed) const {
+    return m_baseY + GetCord(cell, pile, pos, closed).y + 360;
 }

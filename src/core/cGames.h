@@ -67,14 +67,16 @@ public:
     QString GameName;
 
     // Screen position of a place, in twips. Computed in 32 bits so wide screens do not wrap.
+    // closed: the face-down cards below the place in its tableau pile (60 twips apart; the open
+    // ones above them PosWidth apart); the caller counts them, so the layout never asks the engine.
     qint32 GetCordX(int cell, int pile, int pos) const;
-    qint32 GetCordY(int cell, int pile, int pos) const;
+    qint32 GetCordY(int cell, int pile, int pos, int closed = 0) const;
 
 private:
     struct Cord {
         qint32 x, y;
     };
-    Cord GetCord(int cell, int pile, int pos) const;
+    Cord GetCord(int cell, int pile, int pos, int closed) const;
 
     CellLayout m_cells[kCellCount];
     CellLayout m_none;

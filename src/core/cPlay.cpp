@@ -108,7 +108,11 @@ qint16 cPlay::GetTopPicID(qint16 cell, qint16 pile) const {
 }
 
 qint16 cPlay::ClosedCards(qint16 pile) const {
-    qint16 top = GetTop(ccHome, pile);
+    return ClosedBelow(pile, qint16(GetTop(ccHome, pile) + 1));
+}
+
+qint16 cPlay::ClosedBelow(qint16 pile, qint16 pos) const {
+    const qint16 top = std::min<qint16>(GetTop(ccHome, pile), qint16(pos - 1));
     qint16 closed = 0;
     for (qint16 p = 0; p <= top; ++p) {
         qint16 id = GetPicID(ccHome, pile, p);
@@ -154,6 +158,11 @@ void cPlay::ClearAll() {
     m_board->SetSize(BoxKind::Card, 0, kCardWidth, kCardHeight);
 }
 
+QPointF cPlay::Place(qint16 cell, qint16 pile, qint16 pos) const {
+    const int closed = cell == ccHome ? ClosedBelow(pile, pos) : 0;
+    return QPointF(gGames->GetCordX(cell, pile, pos), gGames->GetCordY(cell, pile, pos, closed));
+}
+
 void cPlay::Relayout() {
     if (!Dealt() || Busy()) return;
     for (qint16 p = 0; p < gGames->Piles(ccGoal); ++p)
@@ -161,21 +170,12 @@ void cPlay::Relayout() {
     for (qint16 p = 0; p < gGames->Piles(ccHome); ++p)
         m_board->Move(BoxKind::Home, p, gGames->GetCordX(ccHome, p, 0), gGames->GetCordY(ccHome, p, 0));
     m_board->Move(BoxKind::Stock, 0, gGames->GetCordX(ccStock, 0, 0), gGames->GetCordY(ccStock, 0, 0));
-    for (qint16 cell : {qint16(ccStock), qint16(ccGoal)})
+    for (qint16 cell : {qint16(ccHome), qint16(ccStock), qint16(ccGoal)})
         for (qint16 p = 0; p < 21; ++p)
-            for (qint16 pos = 0; pos <= GetTop(cell, p); ++pos)
-                m_board->Move(BoxKind::Card, GetPicID(cell, p, pos), gGames->GetCordX(cell, p, pos),
-                              gGames->GetCordY(cell, p, pos));
-    // A tableau card lies where it was put: face-down cards below it 60 twips apart, open ones 250.
-    for (qint16 p = 0; p < gGames->Piles(ccHome); ++p) {
-        const double x = gGames->GetCordX(ccHome, p, 0), y0 = gGames->GetCordY(ccHome, p, 0);
-        int closedBelow = 0;
-        for (qint16 pos = 0; pos <= GetTop(ccHome, p); ++pos) {
-            qint16 id = GetPicID(ccHome, p, pos);
-            m_board->Move(BoxKind::Card, id, x, y0 + closedBelow * 60.0 + (pos - closedBelow) * 250.0);
-            if (!FaceMode(id)) ++closedBelow;
-        }
-    }
+            for (qint16 pos = 0; pos <= GetTop(cell, p); ++pos) {
+                const QPointF at = Place(cell, p, pos);
+                m_board->Move(BoxKind::Card, GetPicID(cell, p, pos), at.x(), at.y());
+            }
 }
 
 void cPlay::SetCardAt(qint16 id, qint16 cell, qint16 pile, qint16 pos, bool face, bool clearOld) {
@@ -367,8 +367,8 @@ void cPlay::DealFromStock(qint16 cell, qint16 pile, qint16 pos, bool face) {
 void cPlay::PlaceCard(qint16 id, qint16 cell, qint16 pile, qint16 pos, qint16 speed, bool fMode,
                       bool clearOld) {
     if (!ValidCard(id)) return;
-    double x = gGames->GetCordX(cell, pile, pos);
-    double y = gGames->GetCordY(cell, pile, pos);
+    const QPointF to = Place(cell, pile, pos);
+    const double x = to.x(), y = to.y();
     m_board->BringToFront(BoxKind::Card, id);
     m_board->SetVisible(BoxKind::Card, id, true);
     if (speed > 0) {
@@ -538,7 +538,8 @@ bool cPlay::HitTest(qint16 picID, qint16 cell, qint16 pile, qint16 pos, bool ove
     const QPointF at = m_board->Position(BoxKind::Card, picID);
     const qint32 ax = qint32(RoundHalfEven(at.x())), ay = qint32(RoundHalfEven(at.y()));
     const qint32 ax2 = ax + 1065, ay2 = ay + 1440;
-    const qint32 bx = gGames->GetCordX(cell, pile, pos), by = gGames->GetCordY(cell, pile, pos);
+    const QPointF place = Place(cell, pile, pos);
+    const qint32 bx = qint32(place.x()), by = qint32(place.y());
     const qint32 bx2 = bx + 1065, by2 = by + 1440;
     if (!overlap) {
         const qint32 cx = qint32(RoundHalfEven(ax + 532.5)), cy = ay + 720;
@@ -578,6 +579,8 @@ void cPlay::SnapBack(qint16 picID, qint16, qint16) {
     for (qint16 i = 1; i <= DragCount && i < m_dragList.size(); ++i) {
         m_board->SetContainer(m_dragList[i], -1);
         m_board->Move(BoxKind::Card, m_dragList[i], CardXY0.x(), CardXY0.y() + 250.0 * i);
+        // The first card was brought to the front for the drag: the run goes back over it in order.
+        m_board->BringToFront(BoxKind::Card, m_dragList[i]);
     }
     DragCount = 0;
 }

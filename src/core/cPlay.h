@@ -53,6 +53,10 @@ public:
     qint16 GetPicID(qint16 cell, qint16 pile = 0, qint16 pos = 0) const;
     qint16 GetTopPicID(qint16 cell, qint16 pile = 0) const;
     qint16 ClosedCards(qint16 pile) const;
+    // The face-down cards below a position of a tableau pile.
+    qint16 ClosedBelow(qint16 pile, qint16 pos) const;
+    // Where the layout puts a position of a pile as the table lies now (twips).
+    QPointF Place(qint16 cell, qint16 pile, qint16 pos) const;
     // A pile the table shows (the tables keep one spare pile per cell, never used).
     bool PileExists(qint16 cell, qint16 pile) const;
     qint16 TotalCards() const { return m_totalCards; }

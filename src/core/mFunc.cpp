@@ -33,7 +33,8 @@ QVariant RandomGameNo() {
 }
 
 QString FormatSeconds(qint32 t) {
-    qint64 s = t;
+    // A clock never shows a negative time.
+    const qint64 s = std::max<qint64>(t, 0);
     return QStringLiteral("%1:%2:%3")
         .arg(s / 3600)
         .arg((s / 60) % 60, 2, 10, QLatin1Char('0'))

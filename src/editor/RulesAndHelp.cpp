@@ -5,19 +5,19 @@
 #include "core/cCustom.h"
 #include "core/cData.h"
 #include "core/cSound.h"
+#include "editor/frmHelp.h"
 #include "editor/frmRules.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
-#include <QUrl>
+#include <QPushButton>
 
 namespace {
 
 QPointer<frmRules> g_rules;
-mRules::UrlOpener g_opener;
+QPointer<frmHelp> g_help;
 
 } // namespace
 
@@ -71,20 +71,21 @@ bool ShowContents() {
                              UserMessages::Buttons::Ok, UserMessages::Icon::Exclamation);
         return false;
     }
-    const QUrl url = QUrl::fromLocalFile(index);
-    const bool opened = g_opener ? g_opener(url) : QDesktopServices::openUrl(url);
-    if (!opened) {
-        UserMessages::MsgBox(
-            QStringLiteral("The help could not be opened. Open this page in a web browser: ") + index,
-            UserMessages::Buttons::Ok, UserMessages::Icon::Exclamation);
-        return false;
+    if (!g_help) {
+        g_help = new frmHelp(index, QApplication::activeWindow());
+        g_help->setAttribute(Qt::WA_DeleteOnClose);
+    } else {
+        g_help->cmdContents->click();
     }
+    g_help->show();
+    g_help->raise();
+    g_help->activateWindow();
     gSound->Contents();
     return true;
 }
 
-void SetUrlOpener(UrlOpener opener) {
-    g_opener = std::move(opener);
+frmHelp* OpenHelpWindow() {
+    return g_help.data();
 }
 
 } // namespace mRules

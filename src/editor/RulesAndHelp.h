@@ -3,8 +3,8 @@
 #include <QString>
 #include <functional>
 
-class QUrl;
 class QWidget;
+class frmHelp;
 class frmRules;
 
 // The rules window and the help pages, as the rest of the program asks for them.
@@ -24,13 +24,12 @@ frmRules* OpenRulesWindow();
 QString HelpIndexFile();
 QString HelpIndexFile(const QString& programFolder);
 
-// Opens the help's index page in the desktop's browser, then sounds the Contents event.
-// False, with a message shown, when the pages are missing or nothing could open them.
+// Shows the help's index page in the program's help window (one window: an open one is
+// brought up at its contents), then sounds the Contents event. False, with a message shown,
+// when the pages are missing.
 bool ShowContents();
 
-// What opens a page; tests put a recorder here so no browser starts. An empty one
-// restores the desktop's.
-using UrlOpener = std::function<bool(const QUrl&)>;
-void SetUrlOpener(UrlOpener opener);
+// The help window that is open, if any.
+frmHelp* OpenHelpWindow();
 
 } // namespace mRules

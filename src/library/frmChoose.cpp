@@ -1,6 +1,8 @@
 #include "library/frmChoose.h"
 #include "platform/Centring.h"
 
+#include "core/GameHeader.h"
+#include "core/Numbers.h"
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
 #include "core/cData.h"
@@ -37,15 +39,10 @@ QString FormatNumber(qint64 n) {
 }
 
 std::optional<QString> ParseGameNumber(const QString& text, qint64 max) {
-    const qsizetype maxDigits = QString::number(max).size();
-    if (text.isEmpty() || text.size() > maxDigits) return std::nullopt;
-    for (QChar c : text)
-        if (c < u'0' || c > u'9') return std::nullopt;
-    bool ok = false;
-    qint64 value = text.toLongLong(&ok);
-    if (!ok || value < 1 || value > max) return std::nullopt;
-    // "007" deals as 7; one text per deal keeps history and score lines together.
-    return QString::number(value);
+    if (text.size() > GameHeaders::kMaxGameNumberText) return std::nullopt;
+    const auto value = ParseNumber(text.trimmed());
+    if (!value || !(*value > 0) || *value > double(max)) return std::nullopt;
+    return text;
 }
 
 } // namespace mChoose

@@ -23,9 +23,9 @@ namespace mChoose {
 qint64 GetMaxNumber(qint16 rangeIndex);
 // A number with thousands separators, as the range label and its message show it.
 QString FormatNumber(qint64 n);
-// The game number a typed text names: one to `max` digits only, from 1 to `max` inclusive.
-// Blanks, signs, separators, decimals and exponents are refused, so the number stays one that
-// saved-game files can carry and every proposed number can be typed back in.
+// The game number a typed text names, kept as typed: a number with an optional sign, decimal
+// point and exponent (blanks around it allowed), above 0 and at most `max`. A comma is refused,
+// so the text stays one that saved-game files can carry.
 std::optional<QString> ParseGameNumber(const QString& text, qint64 max);
 
 } // namespace mChoose

@@ -4,6 +4,7 @@
 
 #include "core/SharedObjects.h"
 #include "core/cGames.h"
+#include "core/cPlay.h"
 #include "platform/ArtProvider.h"
 
 #include <QCoreApplication>
@@ -24,8 +25,12 @@
 #include <thread>
 
 namespace {
-// The shortest time an animation step stays on the screen.
-constexpr qint64 kFrameNs = 8'000'000;
+// One animation step, the same for every move, so a move lasts as long however fast painting is.
+constexpr qint64 kStepNs = 8'000'000;
+// The board paints what changed at most this often (a display frame).
+constexpr qint64 kFrameNs = 16'000'000;
+// How far behind its time line an animation may fall and still make the time up.
+constexpr qint64 kCatchUpNs = 100'000'000;
 } // namespace
 
 // One box of the board. Its coordinates are twips; it draws its picture at the card's
@@ -97,7 +102,20 @@ public:
     quint64 movedTurn = 0;
 };
 
-QtBoard::QtBoard(QWidget* parent) : QGraphicsView(parent), m_scene(new QGraphicsScene(this)) {
+QtBoard::QtBoard(QWidget* parent)
+    : QGraphicsView(parent), m_scene(new QGraphicsScene(this)), m_frameTimer(new QTimer(this)),
+      // Offscreen nobody watches, so nothing waits.
+      m_paced(QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    m_stepClock.start();
+    m_fitTimer = new QTimer(this);
+    m_fitTimer->setSingleShot(true);
+    m_fitTimer->setInterval(30);
+    connect(m_fitTimer, &QTimer::timeout, this, &QtBoard::FitTable);
+    m_frameTimer->setSingleShot(true);
+    connect(m_frameTimer, &QTimer::timeout, this, &QtBoard::ShowFrame);
+    // The board says itself what changed and paints it once a frame (ShowFrame), not at
+    // every turn of the event loop.
+    setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
     // Boxes move all the time: a linear search over a hundred and some items beats keeping an index.
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     setScene(m_scene);
@@ -192,18 +210,16 @@ void QtBoard::Move(BoxKind kind, int index, double left, double top) {
     const QPointF to(left, top);
     if (box->pos() != to) {
         if (box->movedTurn == m_turn && box->isVisible()) {
-            // Moved twice in one go: the engine is animating, and the step before is a frame.
+            // Moved twice in one go: the engine is animating, and the step before has its time.
             m_animated = true;
-            if (PaintsFrames()) {
-                PaceFrame();
-                PaintDirty();
-            }
+            EndStep();
         }
         MarkDirty(box);
         box->setPos(to);
         MarkDirty(box);
     }
     box->movedTurn = m_turn;
+    if (kind == BoxKind::Card && !m_fitTimer->isActive()) m_fitTimer->start();
     if (!m_turnEndPosted) {
         m_turnEndPosted = true;
         QTimer::singleShot(0, this, [this] {
@@ -260,14 +276,22 @@ void QtBoard::SetContainer(int card, int parentCard) {
 }
 
 void QtBoard::ProcessEvents() {
-    if (PaintsFrames()) {
-        if (m_animated) PaceFrame();
-        PaintDirty();
-    }
-    m_dirty = QRectF();
+    // A placement at speed 0 waits for nothing and paints nothing itself: the frame timer
+    // shows the cards where they are when it is due.
+    if (m_animated) EndStep();
     m_animated = false;
     NewTurn();
     QCoreApplication::processEvents();
+}
+
+void QtBoard::HoldPainting(bool hold) {
+    if (hold == m_held) return;
+    m_held = hold;
+    viewport()->setUpdatesEnabled(!hold);
+    if (!hold) {
+        m_dirty = QRectF();
+        viewport()->update();
+    }
 }
 
 // ---- painting ----
@@ -330,28 +354,35 @@ QPixmap QtBoard::Render(const BoxPicture& picture, QSizeF twips) {
 void QtBoard::MarkDirty(const QtBoardBox* box) {
     if (!box->isVisible()) return;
     m_dirty |= box->mapRectToScene(box->boundingRect() | box->childrenBoundingRect());
+    if (!m_frameTimer->isActive()) {
+        const qint64 since = m_lastFrame.isValid() ? m_lastFrame.nsecsElapsed() : kFrameNs;
+        m_frameTimer->start(int(std::max<qint64>(0, kFrameNs - since) / 1'000'000));
+    }
 }
 
-void QtBoard::PaintDirty() {
+void QtBoard::ShowFrame() {
     const QRectF dirty = m_dirty;
     m_dirty = QRectF();
-    if (dirty.isEmpty()) return;
+    if (dirty.isEmpty() || !PaintsFrames()) return;
     const QRect r = mapFromScene(dirty).boundingRect().adjusted(-2, -2, 2, 2) & viewport()->rect();
-    if (!r.isEmpty()) viewport()->repaint(r);
-    m_lastFrame.start();
+    if (!r.isEmpty()) viewport()->update(r);
 }
 
 bool QtBoard::PaintsFrames() const {
     return isVisible() && viewport()->updatesEnabled();
 }
 
-void QtBoard::PaceFrame() {
-    // Offscreen nobody watches, so nothing waits.
-    static const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+void QtBoard::EndStep() {
+    if (!PaintsFrames()) return;
+    // Lets the frame that is due paint, and input and timers run, then waits out the step.
+    QCoreApplication::processEvents();
     const QWindow* window = this->window()->windowHandle();
-    if (offscreen || !window || !window->isExposed() || !m_lastFrame.isValid()) return;
-    const qint64 left = kFrameNs - m_lastFrame.nsecsElapsed();
-    if (left > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(std::min(left, kFrameNs)));
+    if (!m_paced || !window || !window->isExposed()) return;
+    // Steps keep one time line: a step that ran late (a slow frame) is made up by the next ones;
+    // one far behind (a new move after a pause) starts the line afresh.
+    const qint64 now = m_stepClock.nsecsElapsed();
+    m_stepEnd = (now > m_stepEnd + kCatchUpNs ? now : m_stepEnd) + kStepNs;
+    if (m_stepEnd > now) std::this_thread::sleep_for(std::chrono::nanoseconds(m_stepEnd - now));
 }
 
 void QtBoard::NewTurn() {
@@ -360,16 +391,43 @@ void QtBoard::NewTurn() {
 
 // ---- the table's scale ----
 
+void QtBoard::FitTable() {
+    if (m_grabCard >= 0 || (gPlay && gPlay->Busy())) {
+        m_fitTimer->start();
+        return;
+    }
+    double bottom = 0;
+    for (const QtBoardBox* box : std::as_const(m_boxes[BoxKind::Card]))
+        if (box->isVisible() && !box->parentItem())
+            bottom = std::max(bottom, box->pos().y() + box->size.height());
+    const double needed = std::max(kMinTableHeight, bottom + 250);
+    const double shown = std::max(1, viewport()->height()) / m_scale;
+    // Hysteresis: a re-scale leaves room for a few more cards, so a growing pile is not re-scaled
+    // at every card, and the table grows back only once it has clearly room to.
+    double height = m_tableHeight;
+    if (needed > shown + 0.5)
+        height = needed + kTableHeadroom;
+    else if (needed + 2 * kTableHeadroom < m_tableHeight)
+        height = std::max(kMinTableHeight, needed + kTableHeadroom);
+    if (height == m_tableHeight) return;
+    m_tableHeight = height;
+    const double before = m_scale;
+    LayOut();
+    if (m_scale != before) Q_EMIT Resized();
+}
+
 void QtBoard::LayOut() {
     const double vw = std::max(1, viewport()->width());
     const double vh = std::max(1, viewport()->height());
-    const double scale = std::min(vw / kTableWidth, vh / kTableHeight);
+    const double scale = std::min(vw / kTableWidth, vh / m_tableHeight);
     if (scale != m_scale) {
         m_scale = scale;
         m_pictures.clear();
         for (const auto& list : std::as_const(m_boxes))
             for (QtBoardBox* box : list)
                 box->SetMargin(1.0 / m_scale);
+        // The board paints only what it is told changed: a new scale changes all of it.
+        viewport()->update();
     }
     setTransform(QTransform::fromScale(m_scale, m_scale));
     const double sceneWidth = vw / m_scale;
@@ -377,8 +435,16 @@ void QtBoard::LayOut() {
     ScreenWidth = qint32(RoundHalfEven(sceneWidth));
 }
 
+void QtBoard::paintEvent(QPaintEvent* event) {
+    QGraphicsView::paintEvent(event);
+    // The next frame is counted from the end of this one, so slow painting leaves the animation
+    // time to keep its pace.
+    m_lastFrame.start();
+}
+
 void QtBoard::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);
+    m_fitTimer->start();
     NewTurn();
     LayOut();
     Q_EMIT Resized();

@@ -11,18 +11,21 @@
 #include <QPixmap>
 
 class QGraphicsScene;
+class QTimer;
 class QtBoardBox;
 
 // The card table of the main window: every card and marker box is an item of a graphics scene
 // whose units are twips, and the view scales the whole table to the window.
 //
-// Scaling: the table is kTableWidth x kTableHeight twips. The view's scale (pixels per twip) is
+// Scaling: the table is kTableWidth twips wide and as high as its tallest pile needs now (never
+// less than a freshly dealt game needs, kMinTableHeight). The view's scale (pixels per twip) is
 // the largest that fits that rectangle into the viewport, so the table keeps its proportions and
-// cards grow with the window. The scene then covers the whole viewport from (0, 0), and
-// ScreenWidth := the viewport's width in twips (viewport pixels / scale, i.e. pixels x 15 /
-// magnification), so the engine centres the table in it; spare height stays below the piles.
-// Every change of the viewport's size sets ScreenWidth anew and emits Resized(), after which
-// the owner has the engine put the cards at their new places.
+// cards are as large as the window allows. The scene then covers the whole viewport from (0, 0),
+// and ScreenWidth := the viewport's width in twips (viewport pixels / scale), so the engine
+// centres the table in it. When a pile grows past the bottom (or shrinks well back) the board
+// re-scales once the move has ended, with room for a few more cards, not at every step.
+// Every change of the scale or the viewport's size sets ScreenWidth anew and emits Resized(),
+// after which the owner has the engine put the cards at their new places.
 //
 // Pictures are rendered at the pixel size they are shown (box twips x scale x device pixel
 // ratio), cached per picture and size, and drawn on whole device pixels, so they stay crisp.
@@ -33,7 +36,10 @@ class QtBoard : public QGraphicsView, public BoardSurface {
     Q_OBJECT
 public:
     static constexpr double kTableWidth = 12000; // the 11550 of ten piles and a margin
-    static constexpr double kTableHeight = 8800; // a pile of 5 face-down and 19 face-up cards
+    // The stock row and a fresh deal's tallest pile (4 face-down cards and an open one), with a margin.
+    static constexpr double kMinTableHeight = 2200 + 4 * 60 + 1440 + 250;
+    // What a pile may grow by after a re-scale before the next one.
+    static constexpr double kTableHeadroom = 3 * 250;
     static inline const QColor kBackColour{0, 64, 0};
 
     explicit QtBoard(QWidget* parent = nullptr);
@@ -53,6 +59,10 @@ public:
     // The toolbar is a widget of the main window outside the view: no card can cover it.
     void ToolbarToFront() override {}
     void ProcessEvents() override;
+    void HoldPainting(bool hold) override;
+
+    // Whether animation steps wait out their time: not offscreen, where nobody watches.
+    void SetPaced(bool paced) { m_paced = paced; }
 
     // The back colour is painted first, then the background picture (if any) at the viewport's
     // top left, in viewport pixels; the owner makes it at the viewport's size after Resized().
@@ -62,6 +72,11 @@ public:
 
     // Pixels per twip.
     double Scale() const { return m_scale; }
+    // The table height (twips) the scale is chosen for.
+    double TableHeight() const { return m_tableHeight; }
+    // Re-scales when the cards on the table no longer fit, or fit with much room to spare;
+    // deferred while a move or a drag is under way.
+    void FitTable();
 
     // For the owner's checks and tests: the item of a box, what it shows and the picture it is
     // drawn with at the current scale (rendered now when not cached yet).
@@ -80,6 +95,7 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -105,27 +121,36 @@ private:
     qreal PixelRatio() const;
     QPixmap Render(const BoxPicture& picture, QSizeF twips);
     void MarkDirty(const QtBoardBox* box);
-    void PaintDirty();
+    void ShowFrame();
     bool PaintsFrames() const;
-    void PaceFrame();
+    void EndStep();
     void NewTurn();
 
     QGraphicsScene* m_scene;
     QMap<BoxKind, QList<QtBoardBox*>> m_boxes;
     qint64 m_nextZ = 1;
     double m_scale = 1.0 / 15;
+    double m_tableHeight = kMinTableHeight;
+    QTimer* m_fitTimer;
     qreal m_cachedRatio = 0;
     QHash<PictureKey, QPixmap> m_pictures;
     QColor m_backColour = kBackColour;
     QPixmap m_background;
 
-    // What changed since the last painted frame, in scene coordinates.
+    // What changed since the last painted frame, in scene coordinates; the timer shows it.
     QRectF m_dirty;
+    QTimer* m_frameTimer;
+    // When the animation step under way ends, on the board's own clock (ns).
+    QElapsedTimer m_stepClock;
+    qint64 m_stepEnd = -1'000'000'000; // long before the first step
+    bool m_paced;
+    bool m_held = false;
     // Boxes moved since control last went back to the event loop: a second move of one of them
     // is the next step of an animation, and the step before it gets a frame of its own.
     quint64 m_turn = 1;
     bool m_turnEndPosted = false;
     bool m_animated = false;
+    // The end of the last painted frame.
     QElapsedTimer m_lastFrame;
 
     int m_grabCard = -1;

@@ -50,9 +50,7 @@ frmSplash::frmSplash(HandOver handOver, int showMs, QWidget* parent)
     imgWords->setObjectName(QStringLiteral("imgWords"));
     imgWords->setGeometry(QRect(QPoint(28, 26), kPictureSize));
     imgWords->setAlignment(Qt::AlignCenter);
-    if (gArtProvider)
-        imgWords->setPixmap(gArtProvider->SplashPicture().scaled(kPictureSize, Qt::KeepAspectRatio,
-                                                                 Qt::SmoothTransformation));
+    if (gArtProvider) imgWords->setPixmap(gArtProvider->SplashPicture(kPictureSize, devicePixelRatioF()));
 
     lblVersion = new QLabel(QStringLiteral("Version : ") + ProductVersion(), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));

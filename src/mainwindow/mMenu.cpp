@@ -40,6 +40,8 @@ void SetupMenus(QMainWindow* window) {
             a = menu->addSeparator();
         } else if (row.SubMenu) {
             QMenu* sub = menu->addMenu(QString::fromUtf8(row.Caption));
+            // Opening it is a command of its own: like every command it stops a running replay.
+            QObject::connect(sub, &QMenu::aboutToShow, window, [key] { m_Main::DoCommand(key); });
             a = sub->menuAction();
         } else {
             a = menu->addAction(QString::fromUtf8(row.Caption));

@@ -31,7 +31,7 @@ QPixmap AppPicture(QSize size, qreal dpr) {
     return pm;
 }
 
-QIcon AppIcon() {
+static QIcon BuildAppIcon() {
     // Rendered per size rather than left to an icon-engine plugin, so small sizes stay sharp
     // and the icon does not depend on which plugins are installed.
     QIcon icon;
@@ -40,4 +40,10 @@ QIcon AppIcon() {
         if (!pm.isNull()) icon.addPixmap(pm);
     }
     return icon;
+}
+
+QIcon AppIcon() {
+    // Built once: every window that shows it shares the one set of pictures.
+    static const QIcon* const icon = new QIcon(BuildAppIcon());
+    return *icon;
 }

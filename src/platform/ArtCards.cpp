@@ -64,10 +64,12 @@ void FillPip(QPainter& p, int suit, QPointF centre, QSizeF size, bool upsideDown
     p.restore();
 }
 
+// Rank and suit side by side within the top 16 of 96 units: a fanned pile shows 17 % of each
+// covered card, and both must be read there.
 void DrawCorner(QPainter& p, int rank, int suit) {
     const QColor c = SuitColour(suit);
-    p.fillPath(TextPath(RankText(rank), IndexFont(14, rank == 9), QRectF(1.5, 2.5, 14.5, 14.5)), c);
-    p.fillPath(SuitPath(suit, QRectF(4.2, 19.0, 9.0, 9.6)), c);
+    p.fillPath(TextPath(RankText(rank), IndexFont(14, rank == 9), QRectF(1.8, 2.2, 13.0, 13.0)), c);
+    p.fillPath(SuitPath(suit, QRectF(15.2, 3.4, 10.0, 10.6)), c);
 }
 
 // Pip places on a 3-column grid, rows as fractions from the top pip row to the bottom one.
@@ -280,6 +282,26 @@ void DrawFace(QPainter& p, QSizeF size, int rank, int suit) {
             const QPointF c(cols[pip.col], top + (bottom - top) * pip.row);
             FillPip(p, suit, c, QSizeF(12.5, 13.5), pip.row > 0.51f);
         }
+    }
+    p.restore();
+}
+
+void DrawCompactIndex(QPainter& p, QSizeF size, int rank, int suit) {
+    p.save();
+    ScaleToCard(p, size);
+    for (int half = 0; half < 2; ++half) {
+        p.save();
+        if (half) {
+            p.translate(kW, kH);
+            p.rotate(180);
+        }
+        // Paper over the picture's own index (rank above suit), then the compact one.
+        QPainterPath paper;
+        paper.addRoundedRect(QRectF(1.2, 1.2, 26.5, 15.3), 2.5, 2.5);
+        paper.addRoundedRect(QRectF(1.2, 1.2, 14.5, 30.0), 2.5, 2.5);
+        p.fillPath(paper.simplified(), QColor(0xff, 0xff, 0xff));
+        DrawCorner(p, rank, suit);
+        p.restore();
     }
     p.restore();
 }
@@ -511,13 +533,13 @@ void DrawBack(QPainter& p, QSizeF size, int i) {
     p.save();
     ScaleToCard(p, size);
     const QPainterPath outline = CardOutline(QRectF(0.5, 0.5, kW - 1, kH - 1));
-    p.fillPath(outline, QColor(0xfa, 0xfa, 0xf7));
+    // The pattern runs to the edge, so the strip a face-down card shows in a pile is the back's
+    // colour, not a white border.
+    p.save();
+    p.setClipPath(outline);
+    BackPattern(p, QRectF(0, 0, kW, kH), d);
+    p.restore();
     p.strokePath(outline, QPen(QColor(0x70, 0x70, 0x78), 0.9));
-    const QRectF field(4, 4, kW - 8, kH - 8);
-    QPainterPath clip;
-    clip.addRoundedRect(field, 3, 3);
-    p.setClipPath(clip);
-    BackPattern(p, field, d);
     p.restore();
 }
 

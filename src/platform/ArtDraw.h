@@ -53,6 +53,8 @@ QString RankText(int rank); // 0 "A" .. 12 "K"
 QPainterPath CardOutline(const QRectF& r);
 void DrawFace(QPainter& p, QSizeF size, int rank, int suit);
 void DrawBlankFace(QPainter& p, QSizeF size);
+// Covers a picture's own corner index with one that shows rank and suit within the top 17 %.
+void DrawCompactIndex(QPainter& p, QSizeF size, int rank, int suit);
 void DrawMiniFace(QPainter& p, const QRectF& r, int rank, int suit);
 void DrawMiniBack(QPainter& p, const QRectF& r);
 
@@ -79,7 +81,7 @@ QColor Colour(int i);
 QImage MakeDefaultCustomImage();
 
 // ---- windows and previews (ArtWindows.cpp) ----
-QImage MakeSplash();
+QImage MakeSplash(QSize size, qreal dpr);
 QImage MakeSelectSkin(bool chosen);
 QImage MakeSelectBlank(bool sub);
 QImage MakeReservePreview(int piles, int cards);

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLinearGradient>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QSet>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -22,6 +23,27 @@ const char* const kFacePreference[] = {"svg-standard",     "svg-gm-paris", "svg-
                                        "svg-oxygen-white", "svg-dondorf",  "svg-tigullio-international"};
 // Decks that name their elements like the others but are no French-suited pack.
 const char* const kNotFaceDecks[] = {"svg-xskat-german", "svg-future"};
+
+// How far a picture's blank paper reaches in from its top and its left (fractions, at most 15 %):
+// read down the middle column and along the middle row of a small rendering.
+QSizeF BlankMargin(QSvgRenderer& svg, const QString& element) {
+    QImage img(71, 96, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        svg.render(&p, element, QRectF(0, 0, 71, 96));
+    }
+    auto blank = [&](int x, int y) {
+        const QColor c = img.pixelColor(x, y);
+        return c.alpha() < 200 || (c.lightness() > 232 && c.hslSaturation() < 30);
+    };
+    int top = 1, left = 1;
+    while (top < 14 && blank(35, top))
+        ++top;
+    while (left < 10 && blank(left, 48))
+        ++left;
+    return QSizeF(left / 71.0, top / 96.0);
+}
 
 QString FaceElement(int card) {
     static const char* const ranks[] = {"1", "2", "3",  "4",    "5",     "6",   "7",
@@ -208,8 +230,10 @@ QPixmap ArtProvider::CardFace(int card, QSize size, qreal dpr) {
     return Cached(m_faces, key, [&] {
         return ArtDraw::Paint(size, dpr, [&](QPainter& p, QSizeF s) {
             if (id == 0) return ArtDraw::DrawBlankFace(p, s);
-            if (QSvgRenderer* svg = FaceRenderer())
-                return svg->render(&p, FaceElement(id), QRectF(QPointF(0, 0), s));
+            if (QSvgRenderer* svg = FaceRenderer()) {
+                svg->render(&p, FaceElement(id), QRectF(QPointF(0, 0), s));
+                return ArtDraw::DrawCompactIndex(p, s, (id - 1) % 13, (id - 1) / 13);
+            }
             ArtDraw::DrawFace(p, s, (id - 1) % 13, (id - 1) / 13);
         });
     });
@@ -239,10 +263,24 @@ QPixmap ArtProvider::DeckBack(int deck, QSize size, qreal dpr) {
                 if (m_backRendererDeck != id) {
                     m_backRenderer = std::make_unique<QSvgRenderer>(Decks()[installed - 1].svgPath);
                     m_backRendererDeck = id;
+                    m_backMargin = BlankMargin(*m_backRenderer, QStringLiteral("back"));
                 }
                 const QString back = QStringLiteral("back");
-                if (m_backRenderer->isValid() && m_backRenderer->elementExists(back))
-                    return m_backRenderer->render(&p, back, QRectF(QPointF(0, 0), s));
+                if (m_backRenderer->isValid() && m_backRenderer->elementExists(back)) {
+                    // Drawn a little larger than the card and cut to its outline: the deck's
+                    // white margin falls outside, so a face-down strip shows the back's colour.
+                    const QRectF card(QPointF(0, 0), s);
+                    const QPainterPath outline = ArtDraw::CardOutline(card.adjusted(0.5, 0.5, -0.5, -0.5));
+                    p.save();
+                    p.setClipPath(outline);
+                    const qreal fx = m_backMargin.width(), fy = m_backMargin.height();
+                    const qreal mx = s.width() * fx / (1 - 2 * fx) + 0.5,
+                                my = s.height() * fy / (1 - 2 * fy) + 0.5;
+                    m_backRenderer->render(&p, back, card.adjusted(-mx, -my, mx, my));
+                    p.restore();
+                    p.strokePath(outline, QPen(QColor(0x70, 0x70, 0x78), 1.0));
+                    return;
+                }
                 return ArtDraw::DrawBack(p, s, 0);
             }
             ArtDraw::DrawBack(p, s, id);
@@ -376,8 +414,8 @@ void ArtProvider::BackgroundDone() {
 
 // ---- windows and previews ----
 
-QPixmap ArtProvider::SplashPicture() {
-    return QPixmap::fromImage(ArtDraw::MakeSplash());
+QPixmap ArtProvider::SplashPicture(QSize size, qreal dpr) {
+    return QPixmap::fromImage(ArtDraw::MakeSplash(CleanSize(size), CleanDpr(dpr)));
 }
 
 QPixmap ArtProvider::SelectSkinMax() {

@@ -71,7 +71,8 @@ public:
     void PaintTiled(QPaintDevice* target, const QPixmap& picture);
     void BackgroundDone();
 
-    QPixmap SplashPicture();
+    // The title picture, drawn at the largest size that fits `size` keeping its proportions.
+    QPixmap SplashPicture(QSize size = QSize(440, 170), qreal dpr = 1.0);
     QPixmap SelectSkinMax();
     QPixmap SelectSkinMin();
     QPixmap SelectBlank();
@@ -120,6 +121,8 @@ private:
     QString m_faceDeck;
     std::unique_ptr<QSvgRenderer> m_backRenderer;
     int m_backRendererDeck = 0;
+    // The blank margin round the back's picture, as fractions of its width and height.
+    QSizeF m_backMargin;
     Cache m_faces, m_backs, m_markers, m_background, m_windows, m_previews;
     Key m_lastFace{}, m_lastBack{}, m_lastMarker{};
     // The size each cache last rendered at: a cache keeps at most that size and the new one.

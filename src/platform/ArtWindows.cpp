@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QTransform>
+#include <algorithm>
 
 #include <vector>
 
@@ -121,8 +122,14 @@ QString CaptionText(int n, const char* one, const char* many) {
 }
 } // namespace
 
-QImage MakeSplash() {
-    return Paint(QSize(440, 170), 1.0, [](QPainter& p, QSizeF s) {
+QImage MakeSplash(QSize size, qreal dpr) {
+    // Drawn at the size it is shown, on a 440 x 170 layout.
+    const QSizeF layout(440, 170);
+    const qreal fit = std::min(size.width() / layout.width(), size.height() / layout.height());
+    const QSize shown(std::max(1, qRound(layout.width() * fit)), std::max(1, qRound(layout.height() * fit)));
+    return Paint(shown, dpr, [&](QPainter& p, QSizeF shownSize) {
+        p.scale(shownSize.width() / layout.width(), shownSize.height() / layout.height());
+        const QSizeF s = layout;
         const int ranks[] = {0, 12, 11, 10};
         const int suits[] = {Spade, Heart, Club, Diamond};
         for (int k = 0; k < 4; ++k) {

@@ -74,8 +74,8 @@ TEST_F(CustomTest, SavedGameFileRoundTrip) {
 }
 
 TEST_F(CustomTest, RefusedNamesWriteNothing) {
-    const char* names[] = {"",      "What?",   "a/b",   "back\\slash", "x:y",    "star*", "<b>",
-                           "pipe|", "quote\"", " lead", "trail ",      "co,mma", "..",    "tab\tname"};
+    const char* names[] = {"",        "What?", "a/b",    "back\\slash", "x:y", "star*",     "<b>", "pipe|",
+                           "quote\"", " lead", "trail ", "co,mma",      "..",  "tab\tname", ".",   ".hidden"};
     QStringList refused;
     for (const char* name : names)
         refused.append(name);
@@ -137,7 +137,8 @@ TEST_F(CustomTest, DamagedCustomGameFilesAreUnreadable) {
 }
 
 TEST_F(CustomTest, StudioGamesAreTheGamFilesOfTheFolder) {
-    for (const char* f : {"A.gam", "B.GAM", "notes.txt", "Cgam", ".gam", "D.gamx"})
+    for (const char* f :
+         {"A.gam", "B.GAM", "notes.txt", "Cgam", ".gam", "D.gamx", "..gam", "...gam", ".E.gam"})
         WriteFile(gData->GamesFolder() + "/" + f, "\"x\"\r\n10,4,13,0,1,2,0\r\n");
     EXPECT_EQ(gCustom->GetStudioGames(), (QStringList{"2", "A", "B"}));
 }

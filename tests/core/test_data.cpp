@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 namespace {
 class DataTest : public CoreTest {
@@ -32,6 +33,9 @@ TEST_F(DataTest, ProductData) {
     EXPECT_EQ(gData->TotalGames(), 7);
     EXPECT_EQ(gData->GetGName(1), "Spider");
     EXPECT_EQ(gData->GetGName(7), "Spider Plus");
+    // A display name set on the application is appended to every window title by the window
+    // system; the titles carry the product name already.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
 }
 
 TEST_F(DataTest, FolderGettersCreateTheTreeLevelByLevel) {

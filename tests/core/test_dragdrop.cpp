@@ -39,7 +39,7 @@ protected:
         gPlay->MouseUp(card, gPlay->Cell(card), gPlay->Pile(card), gPlay->Pos(card));
     }
     double X(qint16 pile) const { return gGames->GetCordX(ccHome, pile, 0); }
-    double Y(qint16 pile, qint16 pos) const { return gGames->GetCordY(ccHome, pile, pos); }
+    double Y(qint16 pile, qint16 pos) const { return gPlay->Place(ccHome, pile, pos).y(); }
     HeadlessBoard board;
 };
 } // namespace
@@ -67,12 +67,17 @@ TEST_F(DragDropTest, RefusedDropsSnapBackWithTheirGroup) {
     TableBuilder::Put(5, ccHome, 0, true);
     const qint16 seven = TableBuilder::Put(19, ccHome, 5, true);
     const qint16 six = TableBuilder::Put(44, ccHome, 5, true);
+    const qint16 five = TableBuilder::Put(30, ccHome, 5, true);
     const QPointF home = board.Position(BoxKind::Card, seven);
     Drag(seven, X(0), Y(0, 1)); // a Seven on a Six: refused
     EXPECT_EQ(gPlay->Pile(seven), 5);
     EXPECT_EQ(board.Position(BoxKind::Card, seven), home);
     EXPECT_EQ(board.Find(BoxKind::Card, six)->container, -1);
     EXPECT_EQ(board.Position(BoxKind::Card, six), home + QPointF(0, 250));
+    EXPECT_EQ(board.Position(BoxKind::Card, five), home + QPointF(0, 500));
+    // Back in pile order: each carried card over the one below it.
+    EXPECT_LT(board.Find(BoxKind::Card, seven)->z, board.Find(BoxKind::Card, six)->z);
+    EXPECT_LT(board.Find(BoxKind::Card, six)->z, board.Find(BoxKind::Card, five)->z);
     EXPECT_EQ(board.Size(BoxKind::Card, seven), QSizeF(1065, 1440));
     EXPECT_EQ(gEngine->GetTransTop(), 0);
     Drag(seven, X(5), Y(5, 0)); // back onto its own pile

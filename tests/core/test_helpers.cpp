@@ -18,7 +18,8 @@ TEST(FormatSeconds, Table) {
         qint32 t;
         const char* text;
     } cases[] = {{0, "0:00:00"},    {59, "0:00:59"},     {65, "0:01:05"},      {3600, "1:00:00"},
-                 {3725, "1:02:05"}, {90061, "25:01:01"}, {216000, "60:00:00"}, {2147483647, "596523:14:07"}};
+                 {3725, "1:02:05"}, {90061, "25:01:01"}, {216000, "60:00:00"}, {2147483647, "596523:14:07"},
+                 {-5, "0:00:00"},   {-3725, "0:00:00"}};
     for (const Case& c : cases)
         EXPECT_EQ(mFunc::FormatSeconds(c.t), c.text) << c.t;
 }
@@ -115,6 +116,10 @@ TEST(FileNames, SafeNamesAndPaths) {
     EXPECT_FALSE(FileNames::IsValidGameName(QString(252, 'x')));
     EXPECT_FALSE(FileNames::IsValidGameName(QString(126, QChar(0x00E9)))) << "252 bytes in UTF-8";
     EXPECT_TRUE(FileNames::IsValidGameName(QString(125, QChar(0x00E9)) + "x"));
+    // A leading dot would hide the game's file, or make "..gam" a game called ".".
+    for (const char* bad : {".", "..", ".x"})
+        EXPECT_FALSE(FileNames::IsValidGameName(bad)) << bad;
+    EXPECT_TRUE(FileNames::IsValidGameName("a.b."));
     EXPECT_TRUE(FileNames::IsInsideFolder("/tmp/x", "/tmp/x/y.lw0"));
     EXPECT_FALSE(FileNames::IsInsideFolder("/tmp/x", "/tmp/x/../y.lw0"));
     EXPECT_FALSE(FileNames::IsInsideFolder("/tmp/x", "/tmp/xy/z"));

@@ -46,6 +46,10 @@ TEST_F(LayoutTest, ScreenPlacesOnA15360TwipScreen) {
     EXPECT_EQ(gGames->GetCordY(ccStock, 0, 0), 560);
     EXPECT_EQ(gGames->GetCordY(ccHome, 0, -1), 2200 - 250) << "position -1 of an empty pile";
     EXPECT_EQ(gGames->GetCordY(ccHome, 2, 3), 2200 + 750);
+    // Four face-down cards below: they lie 60 apart, the open cards above them 250.
+    EXPECT_EQ(gGames->GetCordY(ccHome, 2, 4, 4), 2200 + 240);
+    EXPECT_EQ(gGames->GetCordY(ccHome, 2, 5, 4), 2200 + 240 + 250);
+    EXPECT_EQ(gGames->GetCordY(ccGoal, 2, 5, 4), 560) << "only the tableau fans face-down cards";
 }
 
 TEST_F(LayoutTest, StockCreepsUpAndLeft) {

@@ -21,6 +21,7 @@
 #include <QFile>
 
 #include <sys/stat.h>
+#include <functional>
 
 namespace {
 QByteArray ReadAll(const QString& path) {
@@ -230,6 +231,59 @@ TEST_F(SessionTest, SavedFileIsByteExact) {
     EXPECT_EQ(header->GameNo, QVariant(qlonglong(42))) << "read back, the text is the number";
 }
 
+TEST_F(SessionTest, TypedNumberFormsAreSavedAndOpenedWithTheSameDeal) {
+    for (const char* typed : {"1.5", " 12", "+7", "2e3"}) {
+        SCOPED_TRACE(typed);
+        ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(QString(typed))));
+        MoveTopCards(2);
+        const TableSnapshot table = TableBuilder::Snapshot();
+        const QString path = Saved("typed.lw0");
+        ASSERT_TRUE(gEngine->SavetoFile(path));
+        gGamePlay->ClearArea();
+        ASSERT_TRUE(gGamePlay->PlayFile(path, false));
+        EXPECT_EQ(TableBuilder::Snapshot(), table) << "the deal of the number's value";
+        EXPECT_EQ(cPlay::GameNumberValue(gGamePlay->GameNo),
+                  cPlay::GameNumberValue(QVariant(QString(typed))));
+        gGamePlay->ClearArea();
+    }
+    // Numbers a file may not carry are still refused before the game in play is touched.
+    for (const char* bad : {"1,5", "-3", "x", "1e"}) {
+        EXPECT_FALSE(GameHeaders::IsGameNumber(QVariant(QString(bad)))) << bad;
+    }
+    EXPECT_FALSE(GameHeaders::IsGameNumber(QVariant(QString(41, '1'))));
+    EXPECT_TRUE(GameHeaders::IsGameNumber(QVariant(1.5)));
+    EXPECT_FALSE(GameHeaders::IsGameNumber(QVariant(-1.5)));
+}
+
+TEST_F(SessionTest, AGameFromAFileIsReAppliedWithPaintingHeldAndANewDealIsWatched) {
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(31))));
+    RandomPlay play(9);
+    play.PlayUntil(40);
+    const QString saved = Saved("held.lw0"), pend = gData->PendingFolder() + "/Spider-31.lw0";
+    ASSERT_TRUE(gEngine->SavetoFile(saved));
+    ASSERT_TRUE(gEngine->SavetoFile(pend));
+    gGamePlay->ClearArea();
+    int held = 0, shown = 0;
+    board.onProcessEvents = [&] { ++(board.held ? held : shown); };
+    const std::function<bool()> starts[] = {
+        [&] { return gGamePlay->PlayFile(saved, false); },
+        [&] { return gGamePlay->PlayPendFile(pend); },
+    };
+    for (const auto& start : starts) {
+        held = shown = 0;
+        ASSERT_TRUE(start());
+        EXPECT_GT(held, 0);
+        EXPECT_EQ(shown, 0) << "not one card is shown before the game is re-applied";
+        EXPECT_FALSE(board.held) << "shown once it is";
+        gGamePlay->ClearArea();
+    }
+    held = shown = 0;
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(32))));
+    EXPECT_EQ(held, 0);
+    EXPECT_GT(shown, 0);
+    board.onProcessEvents = {};
+}
+
 TEST_F(SessionTest, SaveThenOpenGivesTheSameTableAndList) {
     ASSERT_TRUE(gGamePlay->PlayNumber("Spider Two Suit", QVariant(qlonglong(2024))));
     RandomPlay play(5);
@@ -345,18 +399,31 @@ TEST_F(SessionTest, DamagedAndHostileFilesAreRefused) {
     }
     EXPECT_TRUE(calls.isEmpty());
 
-    // Values in range, but a move whose card is not where it says: found while re-applying.
+    // Values in range, but a move whose card is not where it says: found on a table of its own
+    // before the game in play is touched, whether opened, replayed or taken from the pending list.
     QList<QByteArray> l = lines;
     l.swapItemsAt(18, 19);
-    QString path = WriteFile(Saved("moved.lw0"), l.join('\n'));
-    messages->texts.clear();
-    EXPECT_FALSE(gGamePlay->PlayFile(path, true));
-    EXPECT_EQ(messages->texts.size(), 1);
-    EXPECT_EQ(gGamePlay->Game_Status, gsNone) << "the table is cleared";
+    for (const char* name : {"moved.lw0", "moved.lw1"}) {
+        QString path = WriteFile(Saved(name), l.join('\n'));
+        messages->texts.clear();
+        EXPECT_FALSE(gGamePlay->PlayFile(path, true)) << name;
+        EXPECT_FALSE(gGamePlay->PlayPendFile(path)) << name;
+        EXPECT_EQ(messages->texts.size(), 2) << name;
+        EXPECT_TRUE(QFile::exists(path)) << name;
+        EXPECT_EQ(gGamePlay->Game_Status, gsPlaying) << "the game in play goes on";
+        EXPECT_TRUE(gGamePlay->Game_Running);
+        EXPECT_EQ(TableBuilder::Snapshot(), before);
+        EXPECT_EQ(gEngine->GetTransTop(), 3);
+        EXPECT_EQ(gGamePlay->GameNo, QVariant(qlonglong(8)));
+    }
     for (const QString& r : recent)
         EXPECT_FALSE(r.startsWith("2:")) << "a refused file joins no list";
-    EXPECT_EQ(calls, (QStringList{"score 0", "session 0", "autosave 0"}))
-        << "only the game in play was recorded";
+    EXPECT_TRUE(calls.isEmpty()) << "no score line, session entry or auto-save for the game in play";
+    // The game in play still plays, on its own table.
+    MoveTopCards(1);
+    EXPECT_EQ(gEngine->GetTransTop(), 4);
+    QString why;
+    EXPECT_TRUE(TableBuilder::Consistent(&why)) << qPrintable(why);
 }
 
 TEST_F(SessionTest, APendingGameOpenedDuringAReplaySurvives) {

@@ -6,6 +6,7 @@
 #include "core/cData.h"
 #include "core/cSound.h"
 #include "editor/RulesAndHelp.h"
+#include "editor/frmHelp.h"
 #include "editor/frmRules.h"
 #include "editor/frmRulesLogic.h"
 
@@ -13,6 +14,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -31,7 +34,7 @@ protected:
     }
     void TearDown() override {
         if (auto* open = mRules::OpenRulesWindow()) delete open;
-        mRules::SetUrlOpener({});
+        if (auto* help = mRules::OpenHelpWindow()) delete help;
         mSound::SetPlayer(nullptr);
         CoreTest::TearDown();
     }
@@ -174,24 +177,37 @@ TEST_F(RulesTest, AGameWithoutADefinitionShowsNoRules) {
     EXPECT_TRUE(player.played.isEmpty());
 }
 
-TEST_F(RulesTest, ContentsOpensTheHelpsIndexPageThenSounds) {
-    QList<QUrl> opened;
-    mRules::SetUrlOpener([&](const QUrl& url) {
-        opened.append(url);
-        return true;
-    });
+TEST_F(RulesTest, ContentsShowsTheHelpInItsOwnWindowWithLinksBackAndForward) {
     ASSERT_TRUE(mRules::ShowContents());
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_TRUE(opened[0].isLocalFile());
-    EXPECT_EQ(opened[0].toLocalFile(), QDir::cleanPath(gData->ProgramFolder() + "/help/index.html"));
-    EXPECT_TRUE(QFileInfo(opened[0].toLocalFile()).isFile());
+    QPointer<frmHelp> help = mRules::OpenHelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->windowTitle(), "Loomwell 6.0 Help");
+    const QString index = QDir::cleanPath(gData->ProgramFolder() + "/help/index.html");
+    EXPECT_EQ(help->tbPages->source().toLocalFile(), index);
+    EXPECT_FALSE(help->tbPages->toPlainText().isEmpty());
+    EXPECT_FALSE(help->tbPages->toHtml().contains("&lt;html")) << "shown as a page, not as its text";
     EXPECT_EQ(player.played, QStringList{contentsWav});
+    EXPECT_FALSE(help->cmdBack->isEnabled());
 
-    mRules::SetUrlOpener([](const QUrl&) { return false; });
-    EXPECT_FALSE(mRules::ShowContents());
-    ASSERT_EQ(messages->texts.size(), 1);
-    EXPECT_TRUE(messages->texts[0].contains("help/index.html"));
-    EXPECT_EQ(player.played.size(), 1) << "no sound when nothing opened";
+    // A link of the contents page, as a click on it follows it.
+    help->tbPages->setSource(QUrl("games.html"));
+    EXPECT_TRUE(help->tbPages->source().toString().endsWith("games.html"));
+    EXPECT_FALSE(help->tbPages->toPlainText().isEmpty());
+    ASSERT_TRUE(help->cmdBack->isEnabled());
+    help->cmdBack->click();
+    EXPECT_EQ(help->tbPages->source().toLocalFile(), index);
+    ASSERT_TRUE(help->cmdForward->isEnabled());
+    help->cmdForward->click();
+    EXPECT_TRUE(help->tbPages->source().toString().endsWith("games.html"));
+
+    // Asked again: the one window, back at its contents.
+    ASSERT_TRUE(mRules::ShowContents());
+    EXPECT_EQ(mRules::OpenHelpWindow(), help.data());
+    EXPECT_EQ(help->tbPages->source().toLocalFile(), index);
+    help->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(help.isNull());
 }
 
 TEST_F(RulesTest, TheHelpIsFoundBesideTheProgramFirstThenWhereItIsInstalled) {

@@ -33,7 +33,7 @@ std::ostream& operator<<(std::ostream& os, const NumberCase& c) {
 
 class GameNumberTest : public ::testing::TestWithParam<NumberCase> {};
 
-TEST_P(GameNumberTest, AcceptsWholeNumbersOfTheRangeOnly) {
+TEST_P(GameNumberTest, AcceptsTheNumericFormsWithinTheRangeKeepingTheText) {
     const NumberCase& c = GetParam();
     auto got = mChoose::ParseGameNumber(QString::fromUtf8(c.text), mChoose::GetMaxNumber(c.rangeIndex));
     if (c.expected) {
@@ -55,17 +55,19 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"99999998", 8, "99999998"}, NumberCase{"99999999", 8, "99999999"},
         NumberCase{"999999999999999", 15, "999999999999999"}, NumberCase{"1000000000000000", 15, nullptr},
         NumberCase{"99999999999999999999", 15, nullptr},
-        // text a saved game could not carry, or that deals a different text for the same game
-        NumberCase{"", 6, nullptr}, NumberCase{"12a", 6, nullptr}, NumberCase{"abc", 6, nullptr},
-        NumberCase{"-5", 6, nullptr}, NumberCase{"+5", 6, nullptr}, NumberCase{"1,000", 6, nullptr},
-        NumberCase{"1.5", 6, nullptr}, NumberCase{"1e3", 6, nullptr}, NumberCase{"&H10", 6, nullptr},
-        NumberCase{" 12", 6, nullptr}, NumberCase{"12 ", 6, nullptr}, NumberCase{"1 2", 6, nullptr},
-        NumberCase{"\xd9\xa1\xd9\xa2", 6, nullptr},         // Arabic-Indic digits
-        NumberCase{"\xef\xbc\x91\xef\xbc\x92", 6, nullptr}, // full-width digits
-        // leading zeros deal the same game, so they give the one text; the box holds no more
-        // digits than the range has
-        NumberCase{"007", 6, "7"}, NumberCase{"000007", 6, "7"}, NumberCase{"0000007", 6, nullptr},
-        NumberCase{"000", 6, nullptr}));
+        // signs, a decimal point, exponents and blanks around the number, kept as typed
+        NumberCase{"1.5", 6, "1.5"}, NumberCase{" 12", 6, " 12"}, NumberCase{"12 ", 6, "12 "},
+        NumberCase{"+5", 6, "+5"}, NumberCase{"1e3", 6, "1e3"}, NumberCase{"0.5", 6, "0.5"},
+        NumberCase{"007", 6, "007"}, NumberCase{"9.99999e5", 6, "9.99999e5"}, NumberCase{"1e6", 6, nullptr},
+        NumberCase{"-5", 6, nullptr}, NumberCase{"-0.5", 6, nullptr}, NumberCase{"000", 6, nullptr},
+        NumberCase{"0.0", 6, nullptr},
+        // text that names no number, or that a saved game could not carry (a comma)
+        NumberCase{"", 6, nullptr}, NumberCase{" ", 6, nullptr}, NumberCase{"12a", 6, nullptr},
+        NumberCase{"abc", 6, nullptr}, NumberCase{"1,000", 6, nullptr}, NumberCase{"1,5", 6, nullptr},
+        NumberCase{"&H10", 6, nullptr}, NumberCase{"1 2", 6, nullptr}, NumberCase{"1e", 6, nullptr},
+        NumberCase{".", 6, nullptr}, NumberCase{"\xd9\xa1\xd9\xa2", 6, nullptr}, // Arabic-Indic digits
+        NumberCase{"\xef\xbc\x91\xef\xbc\x92", 6, nullptr},                      // full-width digits
+        NumberCase{"00000000000000000000000000000000000000001", 6, nullptr}));   // longer than a file keeps
 
 struct RangeCase {
     qint16 rangeIndex;
@@ -140,7 +142,7 @@ TEST_F(ChooseTest, AnAcceptedNumberMakesThePlayerCurrentAndNamesTheGame) {
     auto chosen = logic.Select(2, 2, "0042");
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->GameName, Game(3));
-    EXPECT_EQ(chosen->GameNo, "42");
+    EXPECT_EQ(chosen->GameNo, "0042") << "the text as typed";
     EXPECT_EQ(chosen->Player, "Cy");
     EXPECT_EQ(mCustomize::GetCurPlayer(), "Cy");
     EXPECT_TRUE(messages->texts.isEmpty());

@@ -10,10 +10,12 @@
 #include "mainwindow/QtBoard.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGraphicsItem>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <functional>
 
@@ -224,13 +226,13 @@ TEST_F(BoardTest, TheTableFillsTheWindowKeepingItsProportions) {
         // ScreenWidth is the viewport's width in twips, and the table is centred in it.
         EXPECT_NEAR(board->mapFromScene(QPointF(ScreenWidth, 0)).x(), size.width(), 1);
         const double left = (ScreenWidth - 11550) / 2.0;
-        const QRect table = board->mapFromScene(QRectF(left, 0, 11550, QtBoard::kTableHeight)).boundingRect();
+        const QRect table = board->mapFromScene(QRectF(left, 0, 11550, board->TableHeight())).boundingRect();
         EXPECT_GE(table.left(), 0);
         EXPECT_LE(table.right(), size.width());
         EXPECT_LE(table.bottom(), size.height());
         EXPECT_NEAR(table.left(), size.width() - 1 - table.right(), 1) << "centred";
         const QRectF tableBox =
-            board->mapFromScene(QRectF(0, 0, QtBoard::kTableWidth, QtBoard::kTableHeight)).boundingRect();
+            board->mapFromScene(QRectF(0, 0, QtBoard::kTableWidth, board->TableHeight())).boundingRect();
         EXPECT_TRUE(std::abs(tableBox.width() - size.width()) <= 2 ||
                     std::abs(tableBox.height() - size.height()) <= 2)
             << "as large as fits";
@@ -442,31 +444,79 @@ TEST_F(BoardMouseTest, AClickOnTheStockMarker) {
 
 // ---- animation frames ----
 
-TEST_F(BoardTest, EachAnimationStepIsAPaintedFrame) {
+// Counts the viewport's paints and where a card was at each.
+struct PaintRecorder : QObject {
+    const QGraphicsItem* card = nullptr;
+    QList<QPointF> painted;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) painted.append(card ? card->pos() : QPointF());
+        return false;
+    }
+};
+
+TEST_F(BoardTest, AnimationStepsArePacedInTimeAndPaintedAtMostOnceAFrame) {
     Show();
+    board->SetPaced(true);
     PutCard(1, 1000, 2200);
     board->ProcessEvents();
-    struct PaintRecorder : QObject {
-        const QGraphicsItem* card = nullptr;
-        QList<QPointF> painted;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) painted.append(card->pos());
-            return false;
-        }
-    } recorder;
+    PaintRecorder recorder;
     recorder.card = board->Item(BoxKind::Card, 1);
     board->viewport()->installEventFilter(&recorder);
-    // As the engine animates a move of speed 3: three steps, the place, then events run.
-    const QPointF steps[] = {{2000, 2500}, {3000, 2800}, {4000, 3100}};
-    for (QPointF s : steps)
-        board->Move(BoxKind::Card, 1, s.x(), s.y());
-    board->Move(BoxKind::Card, 1, 4000, 3100);
+    // As the engine animates a move of speed 20: twenty steps, the place, then events run.
+    constexpr int kSteps = 20;
+    QElapsedTimer t;
+    t.start();
+    for (int i = 1; i <= kSteps; ++i)
+        board->Move(BoxKind::Card, 1, 1000 + 300.0 * i, 2200);
+    board->Move(BoxKind::Card, 1, 1000 + 300.0 * kSteps, 2200);
     board->ProcessEvents();
+    const qint64 ms = t.elapsed();
+    QTest::qWait(100);
     board->viewport()->removeEventFilter(&recorder);
-    QList<QPointF> frames;
+    EXPECT_GE(ms, kSteps * 8 - 2) << "each step lasts 8 ms";
+    // Painted at most once a display frame (16 ms), and the player sees the card on its way.
+    EXPECT_LE(recorder.painted.size(), int(ms / 16) + 3);
+    QList<QPointF> between;
     for (QPointF p : recorder.painted)
-        if (frames.isEmpty() || frames.last() != p) frames.append(p);
-    EXPECT_EQ(frames, QList<QPointF>(std::begin(steps), std::end(steps)));
+        if (p.x() > 1000 && p.x() < 1000 + 300.0 * kSteps && !between.contains(p)) between.append(p);
+    EXPECT_GE(between.size(), 3);
+    EXPECT_EQ(recorder.painted.last(), QPointF(1000 + 300.0 * kSteps, 2200)) << "the card at rest is shown";
+}
+
+TEST_F(BoardTest, PlacementsAtSpeedZeroPaintNothingByThemselves) {
+    Show();
+    board->SetPaced(true);
+    for (int id = 1; id <= 104; ++id)
+        PutCard(id, 100, 100);
+    QTest::qWait(40);
+    PaintRecorder recorder;
+    board->viewport()->installEventFilter(&recorder);
+    QElapsedTimer t;
+    t.start();
+    // As the stock is filled: one card at a time, each followed by letting events run.
+    for (int id = 1; id <= 104; ++id) {
+        board->Move(BoxKind::Card, id, 2437.0 - id % 7, 560);
+        board->BringToFront(BoxKind::Card, id);
+        board->ProcessEvents();
+    }
+    const qint64 ms = t.elapsed();
+    EXPECT_LE(recorder.painted.size(), int(ms / 16) + 2) << "no paint of its own per card";
+    QTest::qWait(40);
+    EXPECT_GE(recorder.painted.size(), 1) << "the cards are shown where they came to rest";
+    // Held, nothing paints and nothing waits; released, the board is shown once.
+    recorder.painted.clear();
+    board->HoldPainting(true);
+    t.start();
+    for (int i = 1; i <= 50; ++i)
+        board->Move(BoxKind::Card, 1, 100.0 * i, 560);
+    board->ProcessEvents();
+    QTest::qWait(40);
+    EXPECT_LT(t.elapsed(), 40 + 30) << "a held board waits out no step";
+    EXPECT_TRUE(recorder.painted.isEmpty());
+    board->HoldPainting(false);
+    QTest::qWait(40);
+    EXPECT_GE(recorder.painted.size(), 1);
+    board->viewport()->removeEventFilter(&recorder);
 }
 
 // ---- the engine on the board ----
@@ -494,9 +544,7 @@ TEST_F(BoardDealTest, CardsLieWhereTheEngineDealtThem) {
         const QGraphicsItem* item = board->Item(BoxKind::Card, gPlay->GetPicID(cell, pile, top));
         ASSERT_NE(item, nullptr);
         EXPECT_TRUE(item->isVisible());
-        EXPECT_EQ(item->scenePos(),
-                  QPointF(gGames->GetCordX(cell, pile, top), gGames->GetCordY(cell, pile, top)))
-            << cell << " " << pile;
+        EXPECT_EQ(item->scenePos(), gPlay->Place(cell, pile, top)) << cell << " " << pile;
     };
     for (qint16 p = 0; p < 10; ++p)
         expectAtPlace(ccHome, p);
@@ -522,13 +570,13 @@ TEST_F(BoardDealTest, CardsLieWhereTheEngineDealtThem) {
 TEST_F(BoardDealTest, AWiderWindowCentresTheNextLayout) {
     Show();
     QSignalSpy resized(board.get(), &QtBoard::Resized);
-    board->resize(1000, 800);
+    board->resize(1000, 500);
     QApplication::processEvents();
     Deal(*board, 7);
     const double narrowLeft =
         board->mapFromScene(board->Item(BoxKind::Card, gPlay->GetTopPicID(ccHome, 0))->scenePos()).x();
     resized.clear();
-    board->resize(2000, 800);
+    board->resize(2500, 500);
     QApplication::processEvents();
     ASSERT_GE(resized.count(), 1);
     gPlay->ClearAll();
@@ -536,7 +584,7 @@ TEST_F(BoardDealTest, AWiderWindowCentresTheNextLayout) {
     const QRectF first = board->Item(BoxKind::Card, gPlay->GetTopPicID(ccHome, 0))->sceneBoundingRect();
     const QRectF last = board->Item(BoxKind::Card, gPlay->GetTopPicID(ccHome, 9))->sceneBoundingRect();
     const double leftGap = board->mapFromScene(first.topLeft()).x();
-    const double rightGap = 2000 - board->mapFromScene(QPointF(last.right(), 0)).x();
+    const double rightGap = 2500 - board->mapFromScene(QPointF(last.right(), 0)).x();
     EXPECT_NEAR(leftGap, rightGap, 3);
     EXPECT_GT(leftGap, narrowLeft + 400);
 }

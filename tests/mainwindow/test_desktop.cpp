@@ -182,6 +182,10 @@ TEST(AppIcon, RendersTheCompiledInCardFanAtEverySize) {
     }
 }
 
+TEST(AppIcon, IsBuiltOnceForEveryWindow) {
+    EXPECT_EQ(AppIcon().cacheKey(), AppIcon().cacheKey());
+}
+
 TEST(AppIcon, PictureIsRenderedAtTheDevicePixelRatio) {
     QPixmap pm = AppPicture(QSize(40, 40), 2.0);
     EXPECT_EQ(pm.size(), QSize(80, 80));

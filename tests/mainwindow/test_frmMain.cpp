@@ -17,6 +17,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGraphicsItem>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -64,8 +67,7 @@ TEST_F(MainWindowTest, DraggingACardWithTheBoardEvents) {
                 window->PicCD_MouseDown(card, QPointF(500, 200));
                 ASSERT_TRUE(DragOK);
                 const QPointF from = window->Board()->Position(BoxKind::Card, card);
-                const QPointF target(gGames->GetCordX(ccHome, d, gPlay->Pos(onto) + 1),
-                                     gGames->GetCordY(ccHome, d, gPlay->Pos(onto) + 1));
+                const QPointF target = gPlay->Place(ccHome, d, qint16(gPlay->Pos(onto) + 1));
                 window->PicCD_MouseMove(card, QPointF(500, 200) + (target - from));
                 window->PicCD_MouseUp(card);
                 EXPECT_FALSE(DragOK);
@@ -204,4 +206,96 @@ TEST_F(MainWindowTest, TheMenuItemOpensTheDialogModallyOverTheWindowWithOrWithou
         EXPECT_TRUE(seen);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
+}
+
+TEST_F(MainWindowTest, CardSpacingAfterAResizeIsTheLayouts) {
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(5))));
+    // A row on the dealt piles: each pile then has face-down cards under two open ones.
+    ASSERT_TRUE(gPlay->DealRow());
+    for (QSize size : {QSize(900, 650), QSize(1700, 1000), QSize(1280, 720)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        window->resize(size);
+        QApplication::processEvents();
+        const QtBoard* board = window->Board();
+        for (qint16 p = 0; p < 10; ++p) {
+            int closed = 0;
+            for (qint16 pos = 0; pos <= gPlay->GetTop(ccHome, p); ++pos) {
+                const qint16 id = gPlay->GetPicID(ccHome, p, pos);
+                const QPointF want(gGames->GetCordX(ccHome, p, pos),
+                                   gGames->GetCordY(ccHome, p, pos, closed));
+                EXPECT_EQ(board->Item(BoxKind::Card, id)->scenePos(), want) << p << " " << pos;
+                if (!gPlay->FaceMode(id)) ++closed;
+            }
+        }
+        // Pile 0 of Spider: six face-down cards 60 twips apart, under the foundation row.
+        const qint16 first = gPlay->GetPicID(ccHome, 0, 0), second = gPlay->GetPicID(ccHome, 0, 1);
+        EXPECT_EQ(board->Item(BoxKind::Card, second)->scenePos().y() -
+                      board->Item(BoxKind::Card, first)->scenePos().y(),
+                  60);
+        EXPECT_EQ(board->Item(BoxKind::Card, first)->scenePos().y(), 2200);
+    }
+}
+
+TEST_F(MainWindowTest, OpeningARecentSubMenuStopsAReplay) {
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(5))));
+    ASSERT_TRUE(gPlay->DealRow());
+    for (const char* key : {"RecentSaved", "RecentOpened", "RecentPlayed"}) {
+        m_Main::DoCommand("ReplayAll");
+        ASSERT_TRUE(window->tmrForward->isActive());
+        QMenu* sub = mMenu::Action(key)->menu();
+        ASSERT_NE(sub, nullptr) << key;
+        Q_EMIT sub->aboutToShow();
+        EXPECT_FALSE(window->tmrForward->isActive()) << key;
+    }
+}
+
+TEST_F(MainWindowTest, CardsAreAsLargeAsTheWindowAllowsAndNeverOutsideIt) {
+    const QtBoard* board = window->Board();
+    auto cardWidth = [&] { return board->Scale() * 1065; };
+    auto everyCardInside = [&] {
+        const QRect view = board->viewport()->rect();
+        for (int id = 0; id < gPlay->TotalCards(); ++id) {
+            const QGraphicsItem* item = board->Item(BoxKind::Card, id);
+            if (!item->isVisible()) continue;
+            const QRect shown =
+                board->mapFromScene(item->sceneBoundingRect()).boundingRect().adjusted(1, 1, -1, -1);
+            if (!view.contains(shown)) return false;
+        }
+        return true;
+    };
+    struct Case {
+        QSize window;
+        double minCardWidth;
+    } cases[] = {{{1920, 1080}, 150}, {{1280, 720}, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.window.width() << "x" << c.window.height());
+        window->resize(c.window);
+        ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(5))));
+        QTest::qWait(100);
+        EXPECT_GE(cardWidth(), c.minCardWidth);
+        EXPECT_TRUE(everyCardInside());
+    }
+    // A pile grown past the bottom: the board re-scales once the move has ended, with room for more.
+    QSignalSpy resized(window->Board(), &QtBoard::Resized);
+    const double dealt = cardWidth();
+    auto addToPile0 = [](int n) {
+        for (int i = 0; i < n; ++i) {
+            qint32 kind = tmMove;
+            gPlay->MoveCard(gPlay->GetTopPicID(ccStock, 0), ccHome, 0, qint16(gPlay->GetTop(ccHome, 0) + 1),
+                            kind, 0, 0, true);
+        }
+    };
+    addToPile0(14);
+    QTest::qWait(100);
+    EXPECT_TRUE(everyCardInside());
+    EXPECT_LT(cardWidth(), dealt);
+    EXPECT_EQ(resized.count(), 1) << "once, not at every card";
+    addToPile0(1);
+    QTest::qWait(100);
+    EXPECT_EQ(resized.count(), 1) << "the next card fits in the room left";
+    EXPECT_TRUE(everyCardInside());
+    // A new deal has the large cards again.
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(6))));
+    QTest::qWait(100);
+    EXPECT_DOUBLE_EQ(cardWidth(), dealt);
 }

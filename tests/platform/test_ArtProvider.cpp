@@ -297,6 +297,47 @@ TEST_F(ArtProviderTest, BlackAndRedSuitsAreInkedInTheirColours) {
     }
 }
 
+TEST_F(ArtProviderTest, ACoveredCardShowsRankAndSuitAndAFaceDownOneItsBack) {
+    // A face-up card in a pile shows its top 17 %, a face-down one its top 60 of 1440 twips.
+    const QSize size(142, 192);
+    auto topStrip = [&](const QPixmap& pm, double fraction) {
+        return OnGround(pm, Qt::white).copy(0, 0, size.width(), int(size.height() * fraction));
+    };
+    auto check = [&](const char* source, bool backs) {
+        SCOPED_TRACE(source);
+        for (int rank = 0; rank < 13; ++rank) {
+            // Spades and clubs, hearts and diamonds: the same colour, so only the suit tells them apart.
+            for (auto [a, b] : {std::pair{0, 2}, std::pair{1, 3}}) {
+                EXPECT_NE(topStrip(art.CardFace(a * 13 + rank + 1, size), 0.17),
+                          topStrip(art.CardFace(b * 13 + rank + 1, size), 0.17))
+                    << "rank " << rank << " suits " << a << " and " << b;
+            }
+            if (rank > 0) {
+                EXPECT_NE(topStrip(art.CardFace(rank + 1, size), 0.17),
+                          topStrip(art.CardFace(rank, size), 0.17));
+            }
+        }
+        for (int deck = 1; backs && deck <= art.DeckCount(); ++deck) {
+            const QImage strip = topStrip(art.DeckBack(deck, size), 60.0 / 1440).copy(15, 0, 112, 8);
+            const int paper =
+                CountPixels(strip, [](QColor c) { return c.lightness() > 245 && c.hslSaturation() < 20; });
+            EXPECT_LT(paper, strip.width() * strip.height() / 2)
+                << "back " << deck << " shows a white border";
+        }
+    };
+    UseNoDecks();
+    check("drawn", true);
+    const QString folder = home.Path() + "/decks";
+    WriteDeck(folder, "svg-standard", "Plain Test");
+    art.SetDataFolders({folder});
+    check("a deck whose faces have no index", true);
+    if (InstalledStandardDeck()) {
+        art.UseStandardDataFolders();
+        // Some installed backs are drawn with a wide, shaded margin of their own: faces only.
+        check("installed", false);
+    }
+}
+
 // ---- sizes, pixel ratios and caching ----
 
 TEST_F(ArtProviderTest, CardSizedPicturesHonourSizeAndPixelRatio) {
@@ -466,6 +507,17 @@ TEST_F(ArtProviderTest, WindowPicturesFitTheirPlaces) {
     EXPECT_EQ(art.SelectBlank().size(), QSize(250, 350));
     EXPECT_EQ(art.SelectBlankSub().size(), QSize(229, 130));
     EXPECT_FALSE(art.SplashPicture().isNull());
+    // Drawn at the size it is shown, not drawn small and enlarged: as large as fits, proportions kept.
+    struct Case {
+        QSize box;
+        qreal dpr;
+        QSize pixels;
+    } cases[] = {{{500, 230}, 1, {500, 193}}, {{880, 1000}, 1, {880, 340}}, {{500, 230}, 2, {1000, 386}}};
+    for (const Case& c : cases) {
+        const QPixmap pm = art.SplashPicture(c.box, c.dpr);
+        EXPECT_EQ(pm.size(), c.pixels) << c.box.width() << "x" << c.box.height() << " at " << c.dpr;
+        EXPECT_EQ(pm.devicePixelRatio(), c.dpr);
+    }
 }
 
 // The three previews are drawn side by side and below into a 252 x 159 box.
