@@ -58,4 +58,18 @@ bool IsInsideFolder(const QString& folder, const QString& path) {
     return target.startsWith(base + '/') && target.size() > base.size() + 1;
 }
 
+QString FirstFreePath(const QString& folder, const QString& stem, const QString& extension,
+                      const std::function<QString(qint64 i)>& suffix, QString* error) {
+    for (qint64 i = 0;; ++i) {
+        const QString name = stem + suffix(i) + extension;
+        const QString path = folder.endsWith('/') ? folder + name : folder + '/' + name;
+        if (!IsSafeFileName(name) || !IsInsideFolder(folder, path)) {
+            if (error) *error = QStringLiteral("\"%1\" cannot be used as a file name.").arg(name);
+            return QString();
+        }
+        const QFileInfo fi(path);
+        if (!fi.exists() && !fi.isSymLink()) return path;
+    }
+}
+
 } // namespace FileNames

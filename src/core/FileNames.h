@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Names that become file or folder names, and paths built from them.
 namespace FileNames {
 
@@ -29,5 +31,11 @@ QString SafeFileName(const QString& proposed);
 // True when path lies inside folder (after resolving "." and ".."), so a name from data
 // cannot lead a file operation elsewhere.
 bool IsInsideFolder(const QString& folder, const QString& path);
+
+// The first path in folder named stem + suffix(i) + extension, i = 0, 1, 2, ..., that no
+// entry takes (a folder or a dangling link takes a name too, so a write never follows one).
+// Empty, with *error set, once a name is no safe file name or would leave the folder.
+QString FirstFreePath(const QString& folder, const QString& stem, const QString& extension,
+                      const std::function<QString(qint64 i)>& suffix, QString* error = nullptr);
 
 } // namespace FileNames

@@ -61,8 +61,12 @@ std::optional<GameHeader> Parse(TextForm::ListReader& in, QString* error) {
 }
 
 std::optional<GameHeader> Read(const QString& path, QString* error) {
+    // One item per line, and no line of a sound header comes near 1 KB; the moves after it
+    // can run to thousands of lines and are never needed here.
+    constexpr int kHeaderLines = 18;
+    constexpr qint64 kMostBytes = kHeaderLines * 1024;
     QString content;
-    if (!TextFile::Read(path, &content, error)) return std::nullopt;
+    if (!TextFile::ReadHead(path, kHeaderLines, kMostBytes, &content, error)) return std::nullopt;
     TextForm::ListReader in(content);
     auto h = Parse(in, error);
     if (h) h->DatePlayed = DateText::ShortDateTime(cFileSystem::DateCreated(path));

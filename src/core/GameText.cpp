@@ -1,6 +1,13 @@
 #include "core/GameText.h"
 
+#include "core/Numbers.h"
+
 namespace GameText {
+
+QString NoText(const QVariant& gameNo) {
+    if (gameNo.typeId() == QMetaType::QString) return gameNo.toString();
+    return NumberText(gameNo.toDouble());
+}
 
 QString Make(const QString& gameName, const QString& gameNoText) {
     return gameName + " - " + gameNoText;

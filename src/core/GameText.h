@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 // "name - number", the text a played game goes by in lists and menus.
 namespace GameText {
 
 QString Make(const QString& gameName, const QString& gameNoText);
+
+// A game number as names and captions show it: a number without blanks, a typed text as typed.
+QString NoText(const QVariant& gameNo);
 
 struct Parts {
     QString GameName;

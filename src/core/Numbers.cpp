@@ -39,8 +39,3 @@ QString NumberText(double value) {
         return QString::number(static_cast<long long>(value));
     return QString::number(value, 'g', 15);
 }
-
-QString GameNoText(const QVariant& gameNo) {
-    if (gameNo.typeId() == QMetaType::QString) return gameNo.toString();
-    return NumberText(gameNo.toDouble());
-}

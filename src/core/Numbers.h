@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QVariant>
 #include <optional>
 
 // Half-way cases go to the even neighbour, as everywhere the game rounds (scores, layout, mouse).
@@ -18,6 +17,3 @@ std::optional<qint32> ToInt32(double value);
 
 // Decimal text of a number: whole numbers without a fraction or exponent.
 QString NumberText(double value);
-
-// The text of a game number: a typed or stored text as it stands, a number as NumberText.
-QString GameNoText(const QVariant& gameNo);

@@ -25,6 +25,14 @@ cFunc::Slots cFunc::Read(const QString& section) {
     return slots;
 }
 
+// The ten slots in one write, so a failure leaves the list as it was, never half shifted.
+bool cFunc::Write(const QString& section, const Slots& slots) {
+    QList<QPair<QString, QString>> values;
+    for (int i = 1; i <= kSlots; ++i)
+        values.append({SlotName(i), slots[i]});
+    return mRegistry::SaveRegStrings(section, values);
+}
+
 void cFunc::AddtoMRU(qint32 mType, const QString& Sval) {
     if (Sval.isEmpty()) return; // it would read back as a free slot, a gap in the list
     const QString section = MruSection(mType);
@@ -35,8 +43,7 @@ void cFunc::AddtoMRU(qint32 mType, const QString& Sval) {
     next[1] = Sval;
     for (int i = 2; i <= kSlots; ++i)
         next[i] = old[i - 1];
-    for (int i = 1; i <= kSlots; ++i)
-        if (!mRegistry::SaveRegString(section, SlotName(i), next[i])) return;
+    Write(section, next);
 }
 
 CountedList cFunc::GetMRU(qint32 mType) const {
@@ -96,7 +103,5 @@ bool cFunc::IsExists(qint32 mType, const QString& Sval) const {
 }
 
 void cFunc::ClearMRU(qint32 mType) {
-    const QString section = MruSection(mType);
-    for (int i = 1; i <= kSlots; ++i)
-        if (!mRegistry::SaveRegString(section, SlotName(i), QString())) return;
+    Write(MruSection(mType), Slots{});
 }

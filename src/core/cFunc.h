@@ -46,4 +46,5 @@ private:
     static constexpr qint16 kSlots = 10;
     using Slots = std::array<QString, kSlots + 1>; // [1..10]
     static Slots Read(const QString& section);
+    static bool Write(const QString& section, const Slots& slots);
 };

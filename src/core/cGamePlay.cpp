@@ -169,7 +169,7 @@ bool cGamePlay::StartGame(const QString& cGameName, const QVariant& cGameNo, Loa
         }
         break;
     }
-    if (Hooks.AddRecent) Hooks.AddRecent(0, GameText::Make(cGameName, GameNoText(cGameNo)));
+    if (Hooks.AddRecent) Hooks.AddRecent(0, GameText::Make(cGameName, GameText::NoText(cGameNo)));
     Game_Running = true;
     SetClock(true);
     SetLastGName(cGameName);
@@ -258,8 +258,7 @@ bool cGamePlay::PlayPendFile(const QString& fName) {
     const GameHeader& h = game.Header;
     if (!StartGame(h.GameName, h.GameNo, ltPending, h.Time, h.Score, 0)) return false;
     if (Hooks.MarkPendingNowPlaying) Hooks.MarkPendingNowPlaying(fName);
-    // Only now is the game safe in play; a start that failed left the file where it was.
-    cFileSystem::DeleteFile(fName);
+    // The file stays until the game is written back or won: a crash meanwhile loses nothing.
     return true;
 }
 
@@ -298,9 +297,10 @@ void cGamePlay::EndGame(qint16 win, bool bTerminate) {
     }
     if (Game_LoadingType == ltPending) {
         QString why;
-        const bool saved =
-            Hooks.SavePending ? Hooks.SavePending(m_pendFile) : gEngine->SavetoFile(m_pendFile, &why);
-        if (!saved)
+        // The pending list tells its own failure, naming the file.
+        if (Hooks.SavePending)
+            Hooks.SavePending(m_pendFile);
+        else if (!gEngine->SavetoFile(m_pendFile, &why))
             MsgBox(QStringLiteral("The game could not be put back on the pending list.\n%1").arg(why),
                    Buttons::Ok, Icon::Critical);
     } else {
@@ -376,7 +376,7 @@ bool cGamePlay::SetLastGName(const QString& name) {
 QString cGamePlay::TitleText() const {
     QString title = gData->ProdName();
     if (Game_Status == gsNone) return title;
-    title += QLatin1String(" [") + GameName + QLatin1String(" - ") + GameNoText(GameNo) +
+    title += QLatin1String(" [") + GameName + QLatin1String(" - ") + GameText::NoText(GameNo) +
              QLatin1String("] [") + mCustomize::GetCurPlayer() + ']';
     QString stats;
     if (mOptions::GetShowTime() == 1) stats += QLatin1String("Time:") + TimeString() + ' ';

@@ -39,6 +39,17 @@ bool SaveRegString(const QString& section, const QString& name, const QString& v
     return Write(section, name, cRegistry::REG_SZ, value);
 }
 
+bool SaveRegStrings(const QString& section, const QList<QPair<QString, QString>>& values) {
+    QList<QPair<QString, QVariant>> stored;
+    for (const auto& [name, value] : values)
+        stored.append({name, QVariant(value)});
+    SetRegBase();
+    gRegistry->SectionKey += '\\' + section;
+    gRegistry->ValueKey = values.isEmpty() ? QString() : values.front().first;
+    gRegistry->ValueType = cRegistry::REG_SZ;
+    return gRegistry->SetValues(stored);
+}
+
 qint16 GetRegInt(const QString& section, const QString& name, qint16 def, bool* ok) {
     if (ok) *ok = true;
     auto v = Read(section, name, cRegistry::REG_DWORD);

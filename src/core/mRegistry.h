@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 // The four accessors of the settings store. Every read goes to the store; every write is
@@ -11,6 +13,8 @@ void SetRegBase();
 
 QString GetRegString(const QString& section, const QString& name, const QString& def);
 bool SaveRegString(const QString& section, const QString& name, const QString& value);
+// Several texts of one section in one write: all of them are stored, or none.
+bool SaveRegStrings(const QString& section, const QList<QPair<QString, QString>>& values);
 
 // A stored value that is no 16-bit integer (after rounding half to even) is a conversion
 // error: *ok becomes false and the default comes back, so a hand-edited setting never

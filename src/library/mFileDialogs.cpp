@@ -1,6 +1,6 @@
 #include "library/mFileDialogs.h"
 #include "core/mGen1.h"
-#include "core/Numbers.h"
+#include "core/GameText.h"
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
 #include "core/cData.h"
@@ -62,7 +62,7 @@ void OpenGame() {
 }
 
 void SaveGame(const QString& extension) {
-    const QString noText = GameNoText(gGamePlay->GameNo);
+    const QString noText = GameText::NoText(gGamePlay->GameNo);
     const QString proposed =
         cFileSystem::BuildPath(mGen1::GetSaveInitDir(), gGamePlay->GameName + '-' + noText + extension);
     const QString filter =

@@ -17,7 +17,13 @@
 #include "customise/frmSounds.h"
 #include "editor/frmGameStudio.h"
 #include "editor/frmNewGameWizard.h"
+#include "library/frmAddtoFav.h"
+#include "library/frmAutoSave.h"
+#include "library/frmHotGames.h"
+#include "library/frmOrgFav.h"
+#include "library/frmPending.h"
 #include "library/mFileDialogs.h"
+#include "library/mPending.h"
 #include "mainwindow/frmAbout.h"
 #include "mainwindow/frmHistory.h"
 #include "mainwindow/frmMain.h"
@@ -137,15 +143,15 @@ const CommandRow kRows[] = {
      .Enabled = CanReplayAll, .Run = [] { OpenMovesMan(gMainWindow); }},
 
     {.Key = "AddFav", .Menu = "mFav", .Caption = "&Add to Favorites", .Shortcut = "Ctrl+A", .Icon = true,
-     .Built = false},
+     .Enabled = GameShown, .Run = [] { OpenAddtoFav(gMainWindow); }},
     {.Key = "OrgFav", .Menu = "mFav", .Caption = "&Organize Favorites", .Shortcut = "Ctrl+F", .Icon = true,
-     .Built = false},
+     .Run = [] { OpenOrgFav(gMainWindow); }},
     {.Menu = "mFav"},
 
     {.Key = "AddPend", .Menu = "mPend", .Caption = "Move to Pending List", .Shortcut = "Ctrl+P", .Icon = true,
-     .Built = false},
+     .Enabled = Playing, .Run = [] { mPending::MoveToPending(); }},
     {.Key = "OrgPend", .Menu = "mPend", .Caption = "Organize Pending List", .Shortcut = "Ctrl+Y", .Icon = true,
-     .Built = false},
+     .Run = [] { OpenPending(gMainWindow); }},
     {.Menu = "mPend"},
 
     {.Key = "HighScore", .Menu = "mStat", .Caption = "&High Scores", .Shortcut = "F9", .Icon = true, .Built = false},
@@ -171,9 +177,11 @@ const CommandRow kRows[] = {
 
     {.Key = "Players", .Menu = "mTools", .Caption = "&Players", .Shortcut = "Ctrl+L", .Icon = true,
      .ChangesGame = false, .Run = ShowModal<frmPlayers>},
-    {.Key = "AutoSave", .Menu = "mTools", .Caption = "AutoSave", .Icon = true, .Built = false},
+    {.Key = "AutoSave", .Menu = "mTools", .Caption = "AutoSave", .Icon = true,
+     .Run = [] { OpenAutoSave(gMainWindow); }},
     {.Menu = "mTools"},
-    {.Key = "Hot", .Menu = "mTools", .Caption = "Hot Games ", .Icon = true, .Built = false},
+    {.Key = "Hot", .Menu = "mTools", .Caption = "Hot Games ", .Icon = true, .ChangesGame = false,
+     .Run = [] { OpenHotGames(gMainWindow); }},
     {.Key = "History", .Menu = "mTools", .Caption = "&Game History", .Shortcut = "Ctrl+H", .Icon = true,
      .Enabled = CanReplayAll, .Run = [] { OpenHistory(gMainWindow); }},
     {.Menu = "mTools"},

@@ -2,8 +2,10 @@
 
 #include "core/CoreHooks.h"
 #include "core/UserMessages.h"
+#include "core/UserPrompts.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 
 using namespace UserMessages;
@@ -55,4 +57,12 @@ void InstallGuiMessages() {
             return Answer::Ok;
         }
     });
+    UserPrompts::SetHandler(
+        [](const QString& prompt, const QString& title, const QString& proposal) -> std::optional<QString> {
+            bool ok = false;
+            QString answer = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
+                                                   QLineEdit::Normal, proposal, &ok);
+            if (!ok) return std::nullopt;
+            return answer;
+        });
 }

@@ -1,4 +1,4 @@
 #pragma once
 
-// Makes the game core's messages real message boxes over the active window.
+// Makes the game core's messages and prompts real message and input boxes over the active window.
 void InstallGuiMessages();

@@ -2,7 +2,7 @@
 
 #include "core/DateText.h"
 #include "core/FileNames.h"
-#include "core/Numbers.h"
+#include "core/GameText.h"
 #include "core/SharedObjects.h"
 #include "core/TextForm.h"
 #include "core/UserMessages.h"
@@ -102,7 +102,7 @@ bool ExportHistory(const QString& path, QString* error) {
 }
 
 QString ProposedName() {
-    return FileNames::SafeFileName(gGamePlay->GameName + '-' + GameNoText(gGamePlay->GameNo) + kExtension);
+    return FileNames::SafeFileName(gGamePlay->GameName + '-' + GameText::NoText(gGamePlay->GameNo) + kExtension);
 }
 
 void Export() {

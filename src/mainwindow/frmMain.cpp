@@ -11,11 +11,13 @@
 #include "core/cGames.h"
 #include "core/cPlay.h"
 #include "core/cSound.h"
+#include "core/mAutoSave.h"
 #include "core/mBackground.h"
 #include "core/mCustomize.h"
 #include "core/mGen.h"
 #include "editor/RulesAndHelp.h"
 #include "library/frmChoose.h"
+#include "library/mPending.h"
 #include "library/mRecent.h"
 #include "mainwindow/BoardBackground.h"
 #include "mainwindow/QtBoard.h"
@@ -97,6 +99,9 @@ frmMain::~frmMain() {
 void frmMain::InstallCoreHooks() {
     CoreHooks& h = Hooks();
     h.AddRecent = [](int list, const QString& v) { mRecent::AddRecent(list, v); };
+    h.AutoSaveGame = [](bool won) { mAutoSave::AutoSaveGame(won); };
+    h.SavePending = [](const QString& path) { return mPending::SavePending(path); };
+    h.MarkPendingNowPlaying = [](const QString& path) { mPending::MarkPendingNowPlaying(path); };
     h.GameClock = [this](bool run) {
         if (run)
             tmrGame->start();
@@ -126,6 +131,8 @@ void frmMain::InstallCoreHooks() {
     h.Win = [this] {
         tmrGame->stop();
         gSound->Win();
+        mAutoSave::AutoSaveGame(true);
+        mPending::RemoveWonPending();
         // The table goes first, so nothing can keep a won game as one still to play.
         gGamePlay->ClearArea();
         UserMessages::MsgBox(QStringLiteral("Congratulations! You have won this game."),

@@ -1,6 +1,6 @@
 #include "mainwindow/frmQuickMoveLogic.h"
 
-#include "core/Numbers.h"
+#include "core/GameText.h"
 #include "core/SharedObjects.h"
 #include "core/cEngine.h"
 #include "core/cGamePlay.h"
@@ -43,7 +43,7 @@ void frmQuickMoveLogic::FillMoves() {
     m_rows.reserve(top + 1);
     m_styles = QVector<RowStyle>(top + 1, RowStyle::Normal);
     m_rows.append({QStringLiteral("Start"), QLatin1String("Name :") + gGamePlay->GameName,
-                   QLatin1String("Game No.:") + GameNoText(gGamePlay->GameNo), QString()});
+                   QLatin1String("Game No.:") + GameText::NoText(gGamePlay->GameNo), QString()});
     for (qint16 n = 1; n <= top && n > 0; ++n) {
         m_rows.append(
             {QString::number(n), SourceText(n), DestinationText(n), QString::number(gEngine->mCards(n) + 1)});
@@ -81,7 +81,7 @@ void frmQuickMoveLogic::HighlightItem(int row, bool bold, bool select) {
 
 void frmQuickMoveLogic::ShowMoveInfo(qint16 n) {
     m_text1 = n == 0 ? QLatin1String("Game Name : ") + gGamePlay->GameName + QLatin1String(" - Game No.: ") +
-                           GameNoText(gGamePlay->GameNo)
+                           GameText::NoText(gGamePlay->GameNo)
                      : MoveText(n);
     m_text2 = QLatin1String("Move : ") + QString::number(n);
     m_text3 = QLatin1String("Cards Moved : ") + QString::number(n == 0 ? 0 : gEngine->mCards(n) + 1);

@@ -15,6 +15,8 @@
 #include "customise/frmPlayers.h"
 #include "customise/mReg.h"
 #include "editor/RulesAndHelp.h"
+#include "library/mFavorites.h"
+#include "library/mPending.h"
 #include "library/mRecent.h"
 #include "mainwindow/GuiMessages.h"
 #include "mainwindow/frmMain.h"
@@ -44,6 +46,10 @@ void InitApplication() {
     gMainWindow->Menu1()->AttachForm(gMainWindow);
     mRecent::SetMenu(gMainWindow->Menu1());
     mRecent::FillRecentMenus();
+    mPending::SetMenu(gMainWindow->Menu1());
+    mPending::RefreshPendMenu();
+    mFavorites::SetMenu(gMainWindow->Menu1());
+    mFavorites::RefreshFavMenu();
     mToolbar::BuildToolbar(
         gMainWindow->Toolbar1(), [](const QString& key) { DoCommand(key); },
         [](const QString& key) { return mMenu::MenuIcon(key); });

@@ -1,9 +1,11 @@
 #include "platform/TextFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -74,6 +76,36 @@ bool ReadBytes(const QString& path, QByteArray* bytes, QString* error) {
 bool Read(const QString& path, QString* content, QString* error) {
     QByteArray bytes;
     if (!ReadBytes(path, &bytes, error)) return false;
+    *content = Decode(bytes);
+    return true;
+}
+
+bool ReadHead(const QString& path, int maxLines, qint64 maxBytes, QString* content, QString* error) {
+    if (!QFileInfo(path).isFile()) {
+        if (error) *error = QStringLiteral("It is not a file.");
+        return false;
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error) *error = f.errorString();
+        return false;
+    }
+    QByteArray bytes;
+    int lines = 0;
+    while (lines < maxLines && bytes.size() < maxBytes) {
+        QByteArray chunk = f.read(std::min<qint64>(4096, maxBytes - bytes.size()));
+        if (f.error() != QFileDevice::NoError) {
+            if (error) *error = f.errorString();
+            return false;
+        }
+        if (chunk.isEmpty()) break;
+        for (qsizetype i = 0; i < chunk.size(); ++i) {
+            if (chunk[i] != '\n' || ++lines < maxLines) continue;
+            chunk.truncate(i + 1);
+            break;
+        }
+        bytes += chunk;
+    }
     *content = Decode(bytes);
     return true;
 }

@@ -19,6 +19,10 @@ bool ReadBytes(const QString& path, QByteArray* bytes, QString* error = nullptr)
 // ReadBytes, decoded.
 bool Read(const QString& path, QString* content, QString* error = nullptr);
 
+// The first maxLines lines of a regular file, at most maxBytes of it: a reader that needs
+// only a file's head never pays for the rest, and a FIFO, device or folder is refused.
+bool ReadHead(const QString& path, int maxLines, qint64 maxBytes, QString* content, QString* error = nullptr);
+
 // Replaces the file in one step (QSaveFile): on failure, a full disk included, the old file
 // is left as it was.
 bool Write(const QString& path, const QString& content, QString* error = nullptr);

@@ -6,6 +6,12 @@
 
 #include <algorithm>
 
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 QStringList SortedEntries(const QString& folder, QDir::Filters filters) {
     QStringList names = QDir(folder).entryList(filters | QDir::NoDotAndDotDot | QDir::Hidden, QDir::NoSort);
@@ -73,4 +79,28 @@ bool cFileSystem::DeleteFile(const QString& path) {
 
 bool cFileSystem::DeleteFolder(const QString& path) {
     return QDir().rmdir(path);
+}
+
+bool cFileSystem::RenameNoReplace(const QString& from, const QString& to) {
+    const QByteArray a = QFile::encodeName(from), b = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without the flag: the check and the rename are then two steps.
+    struct stat st;
+    if (::lstat(b.constData(), &st) == 0 || errno != ENOENT) return false;
+    return ::rename(a.constData(), b.constData()) == 0;
+}
+
+QStringList cFileSystem::DeleteTree(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0) return errno == ENOENT ? QStringList() : QStringList{path};
+    if (!S_ISDIR(st.st_mode)) return ::unlink(name.constData()) == 0 ? QStringList() : QStringList{path};
+    QStringList kept;
+    const QStringList entries = QDir(path).entryList(
+        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QString& entry : entries)
+        kept += DeleteTree(BuildPath(path, entry));
+    if (kept.isEmpty() && ::rmdir(name.constData()) != 0) kept << path;
+    return kept;
 }

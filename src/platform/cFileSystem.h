@@ -23,4 +23,10 @@ public:
     static bool MoveFile(const QString& from, const QString& to);
     static bool DeleteFile(const QString& path);
     static bool DeleteFolder(const QString& path);
+    // Renames a file or folder; false, nothing changed, when any entry is at the target
+    // already (a plain rename would replace a file or an empty folder).
+    static bool RenameNoReplace(const QString& from, const QString& to);
+    // Deletes the folder and all it holds without forcing anything and without following
+    // a symbolic link: a link is removed as a link. The paths that stayed (empty: all gone).
+    static QStringList DeleteTree(const QString& path);
 };

@@ -40,17 +40,29 @@ bool cRegistry::Fail(qint32 number, const QVariant& value) {
 }
 
 bool cRegistry::SetValue(const QVariant& value) {
-    m_error = {};
-    Location loc = Locate();
-    if (loc.File.isEmpty() || ValueKey.isEmpty()) return Fail(kKeyError, value);
-    QString folder = QFileInfo(loc.File).absolutePath();
-    if (!QDir().mkpath(folder)) return Fail(kKeyError, value);
+    return Store({{ValueKey, value}});
+}
 
-    QString stored = ValueType == REG_DWORD ? QString::number(value.toInt()) : value.toString();
+bool cRegistry::SetValues(const QList<QPair<QString, QVariant>>& values) {
+    return Store(values);
+}
+
+bool cRegistry::Store(const QList<QPair<QString, QVariant>>& values) {
+    m_error = {};
+    const QVariant first = values.isEmpty() ? QVariant() : values.front().second;
+    Location loc = Locate();
+    if (loc.File.isEmpty() || values.isEmpty()) return Fail(kKeyError, first);
+    for (const auto& v : values)
+        if (v.first.isEmpty()) return Fail(kKeyError, v.second);
+    QString folder = QFileInfo(loc.File).absolutePath();
+    if (!QDir().mkpath(folder)) return Fail(kKeyError, first);
+
     bool readable = true;
     IniFile::Sections sections = IniFile::Load(loc.File, &readable);
-    if (!readable) return Fail(kValueError, value); // writing now would drop every other setting
-    IniFile::Set(sections, loc.Group, ValueKey, stored);
-    if (!IniFile::Save(loc.File, sections)) return Fail(kValueError, value);
+    if (!readable) return Fail(kValueError, first); // writing now would drop every other setting
+    for (const auto& [name, value] : values)
+        IniFile::Set(sections, loc.Group, name,
+                     ValueType == REG_DWORD ? QString::number(value.toInt()) : value.toString());
+    if (!IniFile::Save(loc.File, sections)) return Fail(kValueError, first);
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -32,6 +34,9 @@ public:
     std::optional<QVariant> Value() const;
     // Stores the value; false, with LastError() set and nothing stored, when it fails.
     bool SetValue(const QVariant& value);
+    // Stores several values of the section named by SectionKey, all of ValueType, in one
+    // replacement of the file: either every one is stored or, on failure, none.
+    bool SetValues(const QList<QPair<QString, QVariant>>& values);
 
     const Error& LastError() const { return m_error; }
 
@@ -47,5 +52,6 @@ public:
 
 private:
     bool Fail(qint32 number, const QVariant& value);
+    bool Store(const QList<QPair<QString, QVariant>>& values);
     Error m_error;
 };

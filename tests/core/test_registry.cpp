@@ -95,3 +95,22 @@ TEST_F(RegistryTest, FailedWriteIsReportedAndLeavesNothingBehind) {
     EXPECT_EQ(GetRegString("General", "LastGName", "none"), "Coral");
     EXPECT_EQ(GetRegInt("Options", "RangeIndex", 6), 6);
 }
+
+TEST_F(RegistryTest, SeveralValuesAreStoredTogetherOrNotAtAll) {
+    ASSERT_TRUE(SaveRegStrings("MRU1", {{"1", "a"}, {"2", "b"}, {"3", ""}}));
+    EXPECT_EQ(GetRegString("MRU1", "1", "none"), "a");
+    EXPECT_EQ(GetRegString("MRU1", "2", "none"), "b");
+    EXPECT_EQ(GetRegString("MRU1", "3", "none"), "") << "an empty text is stored, not left out";
+
+    ASSERT_TRUE(QFile::rename(IniPath(), IniPath() + ".bak"));
+    ASSERT_TRUE(QDir().mkpath(IniPath()));
+    EXPECT_FALSE(SaveRegStrings("MRU1", {{"1", "x"}, {"2", "y"}}));
+    EXPECT_EQ(gRegistry->LastError().Number, cRegistry::kValueError);
+    ASSERT_TRUE(QDir().rmdir(IniPath()));
+    ASSERT_TRUE(QFile::rename(IniPath() + ".bak", IniPath()));
+    EXPECT_EQ(GetRegString("MRU1", "1", "none"), "a");
+    EXPECT_EQ(GetRegString("MRU1", "2", "none"), "b");
+
+    EXPECT_FALSE(SaveRegStrings("MRU1", {{"1", "x"}, {"", "y"}})) << "a value needs a name";
+    EXPECT_EQ(GetRegString("MRU1", "1", "none"), "a");
+}

@@ -440,7 +440,7 @@ TEST_F(SessionTest, APendingGameOpenedDuringAReplaySurvives) {
     ASSERT_TRUE(gGamePlay->PlayPendFile(pend));
     EXPECT_EQ(gGamePlay->Game_LoadingType, ltPending);
     EXPECT_EQ(gGamePlay->PendFile(), pend);
-    EXPECT_FALSE(QFile::exists(pend)) << "the file is gone while it is played";
+    EXPECT_TRUE(QFile::exists(pend)) << "the file stays while it is played, so a crash loses nothing";
     EXPECT_TRUE(gGamePlay->TitleText().endsWith(" [Pending List Game]"));
     MoveTopCards(1);
     gGamePlay->EndGame(0, false);

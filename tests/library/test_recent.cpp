@@ -12,9 +12,12 @@
 #include "library/mRecent.h"
 #include "mainwindow/mMenu.h"
 #include "platform/MenuIcons.h"
+#include "platform/cRegistry.h"
 #include "platform/qMenu.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QMainWindow>
 #include <QMenu>
 
@@ -108,6 +111,22 @@ TEST_F(MruTest, ClearEmptiesEveryStoredSlot) {
     EXPECT_EQ(gFunc->GetMRUCount(1), 0);
     EXPECT_EQ(gFunc->GetMRU(1)[0], "0");
     EXPECT_EQ(gFunc->GetMRUCount(2), 1);
+}
+
+TEST_F(MruTest, AFailedWriteLeavesTheListAsItWas) {
+    for (int i = 1; i <= 10; ++i)
+        gFunc->AddtoMRU(1, QString::number(i));
+    const QStringList before = StoredSlots("MRU1");
+    mRegistry::SetRegBase();
+    const QString ini = gRegistry->Locate().File;
+    // A folder where the settings file belongs refuses every write, even for root.
+    ASSERT_TRUE(QFile::rename(ini, ini + ".bak"));
+    ASSERT_TRUE(QDir().mkpath(ini));
+    gFunc->AddtoMRU(1, "new");
+    gFunc->ClearMRU(1);
+    ASSERT_TRUE(QDir().rmdir(ini));
+    ASSERT_TRUE(QFile::rename(ini + ".bak", ini));
+    EXPECT_EQ(StoredSlots("MRU1"), before);
 }
 
 // ---- LIST lists ----
