@@ -102,7 +102,8 @@ bool ExportHistory(const QString& path, QString* error) {
 }
 
 QString ProposedName() {
-    return FileNames::SafeFileName(gGamePlay->GameName + '-' + GameText::NoText(gGamePlay->GameNo) + kExtension);
+    return FileNames::SafeFileName(gGamePlay->GameName + '-' + GameText::NoText(gGamePlay->GameNo) +
+                                   kExtension);
 }
 
 void Export() {
