@@ -25,7 +25,9 @@
 #include "library/mFileDialogs.h"
 #include "library/mPending.h"
 #include "mainwindow/frmAbout.h"
+#include "mainwindow/frmHistory.h"
 #include "mainwindow/frmMain.h"
+#include "mainwindow/frmQuickMove.h"
 #include "mainwindow/frmToolbar.h"
 #include "mainwindow/mToolbar.h"
 #include "mainwindow/m_Main.h"
@@ -142,7 +144,7 @@ const CommandRow kRows[] = {
      .SelfSwitched = true},
     {.Menu = "mReplay"},
     {.Key = "MovesMan", .Menu = "mReplay", .Caption = "Moves Manager", .Shortcut = "Ctrl+M", .Icon = true,
-     .Built = false},
+     .Enabled = CanReplayAll, .Run = [] { OpenMovesMan(gMainWindow); }},
 
     {.Key = "AddFav", .Menu = "mFav", .Caption = "&Add to Favorites", .Shortcut = "Ctrl+A", .Icon = true,
      .Enabled = GameShown, .Run = [] { OpenAddtoFav(gMainWindow); }},
@@ -187,7 +189,7 @@ const CommandRow kRows[] = {
     {.Key = "Hot", .Menu = "mTools", .Caption = "Hot Games ", .Icon = true, .ChangesGame = false,
      .Run = [] { OpenHotGames(gMainWindow); }},
     {.Key = "History", .Menu = "mTools", .Caption = "&Game History", .Shortcut = "Ctrl+H", .Icon = true,
-     .Built = false},
+     .Enabled = CanReplayAll, .Run = [] { OpenHistory(gMainWindow); }},
     {.Menu = "mTools"},
     {.Key = "Options", .Menu = "mTools", .Caption = "Options", .Icon = true, .ChangesGame = false,
      .Run = ShowModal<frmOptions>},

@@ -218,10 +218,7 @@ void frmMain::ReplayStep(bool forward) {
     qint16 speed = mCustomize::GetReplaySpeed();
     bool more = forward ? gEngine->Redo(speed) : gEngine->Undo(speed);
     if (gEngine->ReplayDamaged()) {
-        mGen::StopReplay();
-        UserMessages::MsgBox(QStringLiteral("The saved game is damaged: its moves do not fit its deal."),
-                             UserMessages::Buttons::Ok, UserMessages::Icon::Exclamation);
-        gGamePlay->ClearArea();
+        mGen::ClearDamagedReplay();
         return;
     }
     if (!more) mGen::StopReplay();

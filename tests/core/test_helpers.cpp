@@ -8,6 +8,7 @@
 #include "core/RegKeys.h"
 #include "core/mFunc.h"
 #include "core/mGen.h"
+#include "core/mGen1.h"
 #include "core/mRegistry.h"
 #include "platform/TextFile.h"
 
@@ -137,6 +138,42 @@ TEST(FileNames, SafeNamesAndPaths) {
     EXPECT_FALSE(FileNames::IsInsideFolder("/tmp/x", "/tmp/x/../y.lw0"));
     EXPECT_FALSE(FileNames::IsInsideFolder("/tmp/x", "/tmp/xy/z"));
     EXPECT_FALSE(FileNames::IsInsideFolder("/tmp/x", "/tmp/x"));
+}
+
+TEST(FileNames, AProposedNameBecomesOneSafeName) {
+    struct Case {
+        QString proposed, safe;
+    } cases[] = {
+        {"Spider-42.txt", "Spider-42.txt"},
+        {"Spider-../../etc/x.txt", "Spider-.._.._etc_x.txt"},
+        {"a\\b:c*d?e\"f<g>h|i.txt", "a_b_c_d_e_f_g_h_i.txt"},
+        {QString("tab\there\x7f") + QChar(0x9b) + ".txt", "tab_here__.txt"},
+        {"", "_"},
+        {".", "_"},
+        {"..", "_"},
+        {"Ünïcödé 🂡.txt", "Ünïcödé 🂡.txt"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FileNames::SafeFileName(c.proposed), c.safe) << qPrintable(c.proposed);
+        EXPECT_TRUE(FileNames::IsSafeFileName(FileNames::SafeFileName(c.proposed))) << qPrintable(c.proposed);
+    }
+    // Too long: shortened from the end of the stem, the ending and whole characters kept.
+    for (const QString& stem : {QString(300, 'x'), QString(200, QChar(0x00e9)), QString("🂡").repeated(100)}) {
+        const QString safe = FileNames::SafeFileName(stem + ".txt");
+        EXPECT_TRUE(safe.endsWith(".txt"));
+        EXPECT_LE(safe.toUtf8().size(), 255);
+        EXPECT_GT(safe.toUtf8().size(), 250);
+        EXPECT_TRUE(stem.startsWith(safe.chopped(4)));
+        EXPECT_FALSE(safe.chopped(4).back().isHighSurrogate());
+    }
+}
+
+TEST(NameTables, CellNames) {
+    const char* names[] = {"Tableau", "Stock", "Waste", "Foundation", "Reserve"};
+    for (qint16 code = 0; code < 5; ++code)
+        EXPECT_EQ(mGen1::CellName(code), names[code]);
+    for (qint16 unknown : {qint16(-1), qint16(5), qint16(32767)})
+        EXPECT_EQ(mGen1::CellName(unknown), "") << unknown;
 }
 
 TEST(GameText, SplitsAtTheLastSeparator) {

@@ -1,5 +1,5 @@
+#include "MainWindowTest.h"
 #include "TableBuilder.h"
-#include "TestEnv.h"
 
 #include "core/DateText.h"
 #include "core/GameHeader.h"
@@ -27,25 +27,6 @@
 #include <QFile>
 #include <QTest>
 #include <QTimer>
-
-namespace {
-class MainWindowTest : public CoreTest {
-protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        window = std::make_unique<frmMain>();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        m_Main::InitApplication();
-    }
-    void TearDown() override {
-        window.reset();
-        CoreTest::TearDown();
-    }
-    bool Enabled(const char* key) { return mMenu::Action(key)->isEnabled(); }
-    std::unique_ptr<frmMain> window;
-};
-} // namespace
 
 TEST_F(MainWindowTest, CommandStateFollowsTheGame) {
     mMenu::UpdateMenus();
