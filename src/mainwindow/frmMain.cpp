@@ -243,6 +243,7 @@ void frmMain::PicCD_MouseDown(int id, QPointF inBoxTwips) {
     const auto card = qint16(id);
     gPlay->MouseDown(card, gPlay->Cell(card), gPlay->Pile(card), gPlay->Pos(card));
     m_board->ProcessEvents();
+    CommandStateChanged();
 }
 
 void frmMain::PicCD_MouseMove(int id, QPointF inBoxTwips) {
@@ -257,10 +258,18 @@ void frmMain::PicCD_MouseUp(int id) {
     const auto card = qint16(id);
     gPlay->MouseUp(card, gPlay->Cell(card), gPlay->Pile(card), gPlay->Pos(card));
     gSound->MoveCard();
+    CommandStateChanged();
 }
 
 void frmMain::PicCD_DblClick(int id) {
     gPlay->DoubleClick(qint16(id));
+    CommandStateChanged();
+}
+
+void frmMain::CommandStateChanged() {
+    // A move made on the board enables Undo at once, so Ctrl+Z right after it is not lost
+    // waiting for the next refresh.
+    if (UpdateMenus) UpdateMenus();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -21,10 +21,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QGraphicsItem>
 #include <QMenu>
 #include <QSignalSpy>
-#include <QFile>
 #include <QTest>
 #include <QTimer>
 
@@ -344,4 +344,16 @@ TEST_F(MainWindowTest, TheStatisticsCommandsOpenTheirDialogs) {
         m_Main::DoCommand(c.key);
         EXPECT_EQ(opened, c.dialog) << c.key;
     }
+}
+
+TEST_F(MainWindowTest, AMoveOnTheBoardEnablesUndoAtOnce) {
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(5))));
+    mMenu::UpdateMenus();
+    window->tmrMain->stop(); // no refresh comes to help
+    ASSERT_FALSE(mMenu::Action("Undo")->isEnabled());
+    window->PicCD_MouseDown(gPlay->GetTopPicID(ccStock, 0), QPointF(100, 100));
+    ASSERT_EQ(gEngine->GetTransTop(), 10);
+    EXPECT_TRUE(mMenu::Action("Undo")->isEnabled()) << "Ctrl+Z right after the row must work";
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(gEngine->GetTransID(), 0);
 }
