@@ -138,6 +138,7 @@ bool cGamePlay::StartGame(const QString& cGameName, const QVariant& cGameNo, Loa
     GameNo = cGameNo;
     m_startTime = DateText::FileDate(Clock::Now());
     m_redealsComp = cRedealsComp;
+    m_winRecorded = false;
     m_time = cTime;
     m_storedScore = cScore;
     *gCustom = fileRules;
@@ -322,13 +323,14 @@ void cGamePlay::ClearArea() {
     m_storedScore = 0;
     m_redealsComp = 0;
     m_paused = false;
+    m_winRecorded = false;
     Game_LoadingType = ltNew;
     Update_Title();
 }
 
 void cGamePlay::Unload() {
     mGen::SetUnFin(0);
-    if (Game_Status != gsPlaying) return;
+    if (Game_Status != gsPlaying || m_winRecorded) return;
     if (Game_LoadingType != ltPending && mOptions::GetGameSave() == 1) {
         QString why;
         if (gEngine->SavetoFile(gData->UnFinFile(), &why) && mGen::SetUnFin(1)) return;

@@ -34,6 +34,10 @@ public:
     void EndGame(qint16 win, bool bTerminate);
     void ClearArea();
     void Unload();
+    // The end-of-game dialog has logged and auto-saved the won game on the table: the
+    // shut-down must neither keep it as unfinished nor log it again as lost.
+    void SetWinRecorded() { m_winRecorded = true; }
+    bool WinRecorded() const { return m_winRecorded; }
 
     // ---- values ----
     qint32 Time() const { return m_time; }
@@ -77,6 +81,7 @@ private:
     qint16 m_storedScore = 0;
     qint16 m_redealsComp = 0;
     bool m_paused = false;
+    bool m_winRecorded = false;
     QString m_pendFile;
     QString m_startTime;
     cCustom m_dealtRules;

@@ -22,6 +22,7 @@
 #include "library/mRecent.h"
 #include "mainwindow/BoardBackground.h"
 #include "mainwindow/QtBoard.h"
+#include "mainwindow/frmFinish.h"
 #include "mainwindow/mMenu.h"
 #include "mainwindow/m_Main.h"
 #include "platform/AppIcon.h"
@@ -129,18 +130,7 @@ void frmMain::InstallCoreHooks() {
     h.ShowRules = [this](const QString& name, qint16 modal) { mRules::ShowRules(name, modal, this); };
     h.ShowContents = [] { mRules::ShowContents(); };
     h.RecentLists = mRecent::Lists();
-    // Until the end-of-game dialog is built, a win is told in a message and the table cleared.
-    h.Win = [this] {
-        tmrGame->stop();
-        gSound->Win();
-        mAutoSave::AutoSaveGame(true);
-        mPending::RemoveWonPending();
-        gScore->AddWonGame();
-        // The table goes first, so nothing can keep a won game as one still to play.
-        gGamePlay->ClearArea();
-        UserMessages::MsgBox(QStringLiteral("Congratulations! You have won this game."),
-                             UserMessages::Buttons::Ok, UserMessages::Icon::Information);
-    };
+    h.Win = [] { frmFinish::ShowFinish(); };
 }
 
 void frmMain::Menu1_ItemClick(qint32 code, const QString& key, const QString& data) {
@@ -273,6 +263,9 @@ void frmMain::CommandStateChanged() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+    // The won game's dialog holds the winning move open: it closes first, as its close box
+    // would, so the close below is not put off for ever.
+    if (frmFinish* finish = frmFinish::Showing()) finish->CloseForQuit();
     if (gPlay->Busy() && !m_closing) {
         // Never in the middle of a deal or a move: the game on the table must be kept whole.
         // The close comes again once the engine is free; it is put off, never refused.

@@ -1,3 +1,4 @@
+#include "FinishAnswer.h"
 #include "MainWindowTest.h"
 #include "TableBuilder.h"
 
@@ -308,6 +309,8 @@ TEST_F(MainWindowTest, CardsAreAsLargeAsTheWindowAllowsAndNeverOutsideIt) {
 TEST_F(MainWindowTest, AWonGameIsRecordedBeforeTheTableIsCleared) {
     Clock::SetNow(QDateTime(QDate(2005, 10, 1), QTime(11, 31, 55)));
     ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(77))));
+    // The last card laid completes the game.
+    AnswerFinish([](frmFinish& finish) { finish.close(); });
     // Laid out unseen, so the 208 placements do not paint one by one.
     window->hide();
     TableBuilder::GatherAll();
