@@ -38,9 +38,14 @@ void ClearDamagedReplay() {
 
 void CheckWin() {
     // One deal is won once: the moves that return from inside the winning run check again.
+    // The engine is part of the key: a new one counts its deals from the start again.
     static quint64 wonDeal = 0;
-    if (gEngine->TotalGoalCards() != gGames->TotalCards() || wonDeal == gPlay->DealCounter() + 1) return;
+    static const cPlay* wonOn = nullptr;
+    if (gEngine->TotalGoalCards() != gGames->TotalCards() ||
+        (wonOn == gPlay && wonDeal == gPlay->DealCounter() + 1))
+        return;
     wonDeal = gPlay->DealCounter() + 1;
+    wonOn = gPlay;
     if (Hooks().Win) Hooks().Win();
 }
 
