@@ -54,7 +54,8 @@ frmFinish::frmFinish(QWidget* parent) : FixedDialog(parent) {
     FinishModel::StopClock();
 
     // The controls inside keep the normal weight; only the caption is bold.
-    const QFont plain = font();
+    QFont plain = font();
+    plain.setBold(false);
     chFin = new ChartView(ChartView::Kind::Bars, Frame1);
     chFin->setObjectName(QStringLiteral("chFin"));
     chFin->setMinimumSize(360, 220);

@@ -1,3 +1,5 @@
+#include "FinishAnswer.h"
+#include "TableBuilder.h"
 #include "TestEnv.h"
 
 #include "core/SharedObjects.h"
@@ -6,6 +8,7 @@
 #include "core/cGamePlay.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
+#include "core/cScore.h"
 #include "library/mFileDialogs.h"
 #include "mainwindow/QtBoard.h"
 #include "mainwindow/frmMain.h"
@@ -15,6 +18,8 @@
 #include <QGraphicsItem>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace {
 // The real main window, played with the mouse and the keyboard as a person would.
@@ -108,4 +113,63 @@ TEST_F(PlayTest, DealDragUndoSaveAndReopen) {
     EXPECT_EQ(again, places);
     EXPECT_TRUE(window->windowTitle().startsWith("Loomwell 6.0 [Scarab - "))
         << qPrintable(window->windowTitle());
+}
+
+TEST_F(PlayTest, AGameWonWithTheMouseShowsTheCongratsDialogWhoseToolbarWorksWithMouseAndKeys) {
+    // One move from a win: the last run lacks its ace, which lies on pile 1.
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(4711))));
+    window->hide();
+    gGamePlay->Game_Running = false; // no win check while the table is laid out
+    TableBuilder::GatherAll();
+    for (qint16 v = 0; v < 91; ++v)
+        TableBuilder::Put(v, ccGoal, qint16(v / 13), true);
+    for (int rank = 12; rank >= 1; --rank)
+        TableBuilder::Put(qint16(91 + rank), ccHome, 0, true);
+    const qint16 ace = TableBuilder::Put(91, ccHome, 1, true);
+    gGamePlay->Game_Running = true;
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+
+    QString statistics;
+    bool closedByKey = false;
+    AnswerFinish([&](frmFinish& finish) {
+        EXPECT_EQ(finish.windowTitle(), "Congrats");
+        const QString shots = qEnvironmentVariable("LOOMWELL_SHOTS");
+        if (!shots.isEmpty()) finish.grab().save(shots + "/frmFinish.png");
+        // The mouse: "Statistics" opens over the dialog, which stays.
+        QTimer::singleShot(100, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                statistics = w->objectName();
+                QTest::keyClick(w, Qt::Key_Escape);
+            }
+        });
+        QTest::mouseClick(finish.Toolbar1->findChild<QToolButton*>("GameStat"), Qt::LeftButton);
+        EXPECT_TRUE(finish.isVisible());
+        // The keys: Tab to "Close", Space presses it.
+        for (int i = 0; i < 20 && finish.focusWidget() && finish.focusWidget()->objectName() != "Close"; ++i)
+            QTest::keyClick(finish.focusWidget(), Qt::Key_Tab);
+        QWidget* focus = finish.focusWidget();
+        if (!focus || focus->objectName() != "Close") {
+            ADD_FAILURE() << "Tab does not reach Close: "
+                          << (focus ? qPrintable(focus->objectName()) : "none");
+            finish.close();
+            return;
+        }
+        QTest::keyClick(focus, Qt::Key_Space);
+        closedByKey = !finish.isVisible();
+    });
+    const QPoint from = PointOn(BoxKind::Card, ace);
+    const QPoint to = PointOn(BoxKind::Card, gPlay->GetTopPicID(ccHome, 0), 400);
+    QTest::mousePress(Viewport(), Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 5; ++i) {
+        QMouseEvent move(QEvent::MouseMove, from + (to - from) * i / 5,
+                         Viewport()->mapToGlobal(from + (to - from) * i / 5), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(Viewport(), &move);
+    }
+    QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, to);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closedByKey && !gPlay->Busy(); }, 10000));
+    EXPECT_EQ(statistics, "frmGameStat");
+    EXPECT_EQ(gGamePlay->Game_Status, gsNone) << "Close clears the table and starts nothing";
+    EXPECT_EQ(gScore->SesTop(), 1);
 }
