@@ -16,6 +16,7 @@ struct BoxPicture {
 
 // The boxes of the board: one array of boxes per kind, element 0 of each always there.
 enum class BoxKind { Card, Home, Right, Res, Stock, Waste };
+inline constexpr int kBoxKinds = 6;
 
 // Card and marker boxes as the card-play engine uses them. Units are twips. The main window
 // implements it on a graphics scene; tests use HeadlessBoard.

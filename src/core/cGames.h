@@ -73,10 +73,8 @@ public:
     qint32 GetCordY(int cell, int pile, int pos, int closed = 0) const;
 
 private:
-    struct Cord {
-        qint32 x, y;
-    };
-    Cord GetCord(int cell, int pile, int pos, int closed) const;
+    // How many steps back a stock or waste position lies (a step every few cards).
+    static qint32 StockStep(int pos);
 
     CellLayout m_cells[kCellCount];
     CellLayout m_none;
