@@ -40,6 +40,14 @@ public:
     // board.
     virtual void SetContainer(int card, int parentCard) = 0;
     virtual void ToolbarToFront() = 0;
+    // A box put down where it goes: brought to the front, shown, moved there and given its
+    // picture, in that order; one call for the deal's hundred and some placements.
+    virtual void PutDown(BoxKind kind, int index, double left, double top, const BoxPicture& picture) {
+        BringToFront(kind, index);
+        SetVisible(kind, index, true);
+        Move(kind, index, left, top);
+        SetPicture(kind, index, picture);
+    }
 
     // Lets pending events run, so the board is painted and timers tick during a deal or a move.
     virtual void ProcessEvents() = 0;

@@ -68,6 +68,16 @@ void HeadlessBoard::SetVisible(BoxKind kind, int index, bool visible) {
     if (Box* b = Get(kind, index)) b->visible = visible;
 }
 
+void HeadlessBoard::PutDown(BoxKind kind, int index, double left, double top, const BoxPicture& picture) {
+    if (Box* b = Get(kind, index)) {
+        b->z = m_nextZ++;
+        b->visible = true;
+        b->pos = QPointF(left, top);
+        ++b->moves;
+        b->picture = picture;
+    }
+}
+
 void HeadlessBoard::SetContainer(int card, int parentCard) {
     if (Box* b = Get(BoxKind::Card, card)) b->container = parentCard;
 }

@@ -37,6 +37,7 @@ public:
     void SetVisible(BoxKind kind, int index, bool visible) override;
     void SetContainer(int card, int parentCard) override;
     void ToolbarToFront() override {}
+    void PutDown(BoxKind kind, int index, double left, double top, const BoxPicture& picture) override;
     void ProcessEvents() override;
     void HoldPainting(bool hold) override { held = hold; }
 

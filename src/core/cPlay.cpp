@@ -31,6 +31,7 @@ public:
     void SetVisible(BoxKind, int, bool) override {}
     void SetContainer(int, int) override {}
     void ToolbarToFront() override {}
+    void PutDown(BoxKind, int, double, double, const BoxPicture&) override {}
     void ProcessEvents() override {}
 };
 
@@ -385,17 +386,20 @@ void cPlay::PlaceCard(qint16 id, qint16 cell, qint16 pile, qint16 pos, qint16 sp
     if (!ValidCard(id)) return;
     const QPointF to = Place(cell, pile, pos);
     const double x = to.x(), y = to.y();
-    m_board->BringToFront(BoxKind::Card, id);
-    m_board->SetVisible(BoxKind::Card, id, true);
     if (speed > 0) {
+        m_board->BringToFront(BoxKind::Card, id);
+        m_board->SetVisible(BoxKind::Card, id, true);
         QPointF from = m_board->Position(BoxKind::Card, id);
         for (int i = 1; i <= speed; ++i)
             m_board->Move(BoxKind::Card, id, from.x() + (x - from.x()) * i / speed,
                           from.y() + (y - from.y()) * i / speed);
+        m_board->Move(BoxKind::Card, id, x, y);
+        SetCardAt(id, cell, pile, pos, fMode, clearOld);
+        ChangeFaceMode(id, fMode);
+    } else {
+        SetCardAt(id, cell, pile, pos, fMode, clearOld);
+        m_board->PutDown(BoxKind::Card, id, x, y, fMode ? m_cards[id].FacePicture : m_backPicture);
     }
-    m_board->Move(BoxKind::Card, id, x, y);
-    SetCardAt(id, cell, pile, pos, fMode, clearOld);
-    ChangeFaceMode(id, fMode);
     m_board->ProcessEvents();
 }
 
