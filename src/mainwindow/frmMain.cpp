@@ -13,7 +13,6 @@
 #include "core/cScore.h"
 #include "core/cSound.h"
 #include "core/mAutoSave.h"
-#include "core/mBackground.h"
 #include "core/mCustomize.h"
 #include "core/mGen.h"
 #include "editor/RulesAndHelp.h"

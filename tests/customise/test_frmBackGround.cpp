@@ -7,7 +7,7 @@
 #include "core/cData.h"
 #include "core/cFunc.h"
 #include "core/cSound.h"
-#include "core/mBackground.h"
+#include "core/mCustomize.h"
 #include "customise/InputBox.h"
 #include "customise/frmBackGround.h"
 #include "library/mFileDialogs.h"

@@ -8,7 +8,7 @@
 #include "core/cGamePlay.h"
 #include "core/cPlay.h"
 #include "core/mFile.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "library/frmAddtoFav.h"
 #include "library/frmOrgFav.h"
 #include "library/mFavorites.h"
