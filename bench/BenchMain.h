@@ -24,12 +24,13 @@ inline void MarkTimedPart(bool begins) {
              F_OK);
 }
 
-// Runs the benchmarks with the shared objects in a temporary home.
-inline int RunBenchmarks(int argc, char** argv) {
+// Runs the benchmarks with the shared objects in a temporary home. Benchmarks of windows run
+// under a QApplication.
+template <class App = QGuiApplication> int RunBenchmarks(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     UseTemporaryHome(home);
-    QGuiApplication app(argc, argv);
+    App app(argc, argv);
     CreateSharedObjects();
     mStudio::InitEdition();
     benchmark::Initialize(&argc, argv);
