@@ -92,15 +92,14 @@ qint32 cGames::StockStep(int pos) {
     return qint32((pos - root * root > root ? root + 1 : root) / 2);
 }
 
+qint32 cGames::Columns(const CellLayout& c) {
+    return c.Div > 0 ? c.Div : 1;
+}
+
 qint32 cGames::GetCordX(int cell, int pile, int pos) const {
     const CellLayout& c = Layout(cell);
-    qint32 x;
-    if (cell == ccStock || cell == ccWaste) {
-        x = c.StartX - StockStep(pos) * c.PosWidth;
-    } else {
-        const qint32 div = c.Div > 0 ? c.Div : 1;
-        x = c.StartX + pile % div * c.PileWidth;
-    }
+    const qint32 x =
+        Stacked(cell) ? c.StartX - StockStep(pos) * c.PosWidth : c.StartX + pile % Columns(c) * c.PileWidth;
     // The table is centred: half the room left over, a half rounded to even, all in integers.
     const qint64 twice = qint64(ScreenWidth) - m_baseX + 2 * qint64(x);
     const qint64 half = twice >= 0 ? twice / 2 : -((1 - twice) / 2);
@@ -109,15 +108,10 @@ qint32 cGames::GetCordX(int cell, int pile, int pos) const {
 
 qint32 cGames::GetCordY(int cell, int pile, int pos, int closed) const {
     const CellLayout& c = Layout(cell);
-    qint32 y;
-    if (cell == ccStock || cell == ccWaste) {
-        y = c.StartY - StockStep(pos) * c.PosWidth;
-    } else {
-        const qint32 div = c.Div > 0 ? c.Div : 1;
-        qint32 fan = pos * c.PosWidth;
-        if (cell == ccHome && closed > 0) fan = closed * 60 + (pos - closed) * c.PosWidth;
-        y = c.StartY + pile / div * c.DivWidth + fan;
-        if (cell == ccGoal && pos > 0 && GameName == QLatin1String("Petal")) y += 250;
-    }
+    if (Stacked(cell)) return m_baseY + c.StartY - StockStep(pos) * c.PosWidth + 360;
+    qint32 fan = pos * c.PosWidth;
+    if (cell == ccHome && closed > 0) fan = closed * 60 + (pos - closed) * c.PosWidth;
+    qint32 y = c.StartY + pile / Columns(c) * c.DivWidth + fan;
+    if (cell == ccGoal && pos > 0 && GameName == QLatin1String("Petal")) y += 250;
     return m_baseY + y + 360;
 }

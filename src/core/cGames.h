@@ -75,6 +75,9 @@ public:
 private:
     // How many steps back a stock or waste position lies (a step every few cards).
     static qint32 StockStep(int pos);
+    // The stock and the waste stack their cards; the other cells lay out piles in rows.
+    static bool Stacked(int cell) { return cell == ccStock || cell == ccWaste; }
+    static qint32 Columns(const CellLayout& c);
 
     CellLayout m_cells[kCellCount];
     CellLayout m_none;
