@@ -28,7 +28,11 @@ QIcon CategoryIcon(const QString& key) {
         {"Fav", "OrgFav"}, {"Hot", "Hot"},      {"Inc", "AutoSave"}, {"Fin", "HighScore"},
         {"Save", "Save"},  {"rSave", "Recent"}, {"rOpen", "Open"},   {"rPlay", "History"},
     };
-    return mMenu::MenuIcon(icons.value(key, QStringLiteral("Q1")));
+    // The same picture while open, so the open category's icon does not fade into its ground.
+    const QPixmap normal = mMenu::MenuIcon(icons.value(key, QStringLiteral("Q1"))).pixmap(32, 32);
+    QIcon icon(normal);
+    icon.addPixmap(normal, QIcon::Selected);
+    return icon;
 }
 
 QIcon BulletIcon() {
@@ -112,6 +116,11 @@ frmSelect::frmSelect(QWidget* parent) : QDialog(parent) {
     lvMain->setSpacing(0);
     lvMain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lvMain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The open category keeps its red caption on a soft ground, not the desktop's selection colours.
+    QPalette open = lvMain->palette();
+    open.setColor(QPalette::Highlight, QColor(0xe6, 0xdc, 0xbe));
+    open.setColor(QPalette::HighlightedText, kOpenCategoryColour);
+    lvMain->setPalette(open);
 
     tvRight = OnPanel(new QTreeWidget(this));
     tvRight->setObjectName(QStringLiteral("tvRight"));
@@ -141,6 +150,9 @@ frmSelect::frmSelect(QWidget* parent) : QDialog(parent) {
     lbGame->setPalette(red);
 
     PicPreview = Picture(this, "PicPreview", QRect(503, 96, 252, 159));
+    // The layout is drawn for the table's green, where its light marks read.
+    PicPreview->setStyleSheet(
+        QStringLiteral("QLabel { background-color: rgb(0, 64, 0); border-radius: 4px; }"));
     PicBlank = Picture(this, "PicBlank", QRect(504, 85, 250, 350));
     if (gArtProvider) {
         PicBlank->setPixmap(gArtProvider->SelectBlank());
@@ -153,6 +165,10 @@ frmSelect::frmSelect(QWidget* parent) : QDialog(parent) {
     for (QListWidget* list : {lvDet, lvSub}) {
         list->setFocusPolicy(Qt::NoFocus);
         list->setSelectionMode(QAbstractItemView::NoSelection);
+        // Long values wrap onto a second line instead of hiding behind a scroll bar.
+        list->setWordWrap(true);
+        list->setResizeMode(QListView::Adjust);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
 
     // The skin paints the buttons; these only take the clicks and the keys, and show focus.
