@@ -15,12 +15,13 @@ inline void UseTemporaryHome(const QTemporaryDir& home) {
     qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
 }
 
-// Runs the benchmarks with the shared objects in a temporary home.
-inline int RunBenchmarks(int argc, char** argv) {
+// Runs the benchmarks with the shared objects in a temporary home. Benchmarks of windows run
+// under a QApplication.
+template <class App = QGuiApplication> int RunBenchmarks(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     UseTemporaryHome(home);
-    QGuiApplication app(argc, argv);
+    App app(argc, argv);
     CreateSharedObjects();
     mStudio::InitEdition();
     benchmark::Initialize(&argc, argv);

@@ -4,7 +4,7 @@
 #include "core/cEngine.h"
 #include "core/cGamePlay.h"
 #include "core/cPlay.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "library/frmAutoSave.h"
 #include "library/frmSelectLogic.h"
 

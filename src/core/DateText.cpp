@@ -34,12 +34,23 @@ std::optional<QDateTime> ParseFileDate(const QString& text) {
     return std::nullopt;
 }
 
+namespace {
+// The short date with a four-digit year: some locales' short pattern keeps only two digits,
+// and dates in lists and reports must not lose the century.
+QString ShortDateFormat() {
+    QString form = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!form.contains(QLatin1String("yyyy"))) form.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return form;
+}
+} // namespace
+
 QString ShortDate(const QDate& d) {
-    return QLocale::system().toString(d, QLocale::ShortFormat);
+    return QLocale().toString(d, ShortDateFormat());
 }
 
 QString ShortDateTime(const QDateTime& dt) {
-    return QLocale::system().toString(dt, QLocale::ShortFormat);
+    return QLocale().toString(dt.date(), ShortDateFormat()) + ' ' +
+           QLocale().toString(dt.time(), QLocale::ShortFormat);
 }
 
 } // namespace DateText

@@ -23,6 +23,24 @@ bool IsSafeFileName(const QString& name) {
     return true;
 }
 
+QString SafeFileName(const QString& proposed) {
+    QString name;
+    name.reserve(proposed.size());
+    for (QChar c : proposed) {
+        const bool refused = !PassesNameRule(QString(c)) || c.category() == QChar::Other_Control;
+        name += refused ? QChar('_') : c;
+    }
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QStringLiteral("_");
+    if (name.toUtf8().size() <= 255) return name;
+    const qsizetype dot = name.lastIndexOf('.');
+    const QString ending = dot > 0 && name.size() - dot <= 16 ? name.mid(dot) : QString();
+    QString stem = name.left(name.size() - ending.size());
+    while (!stem.isEmpty() && (stem + ending).toUtf8().size() > 255)
+        stem.chop(stem.size() > 1 && stem.back().isLowSurrogate() ? 2 : 1);
+    return stem + ending;
+}
+
 bool IsGameFileName(const QString& name) {
     return IsSafeFileName(name) && !name.startsWith('.');
 }

@@ -23,6 +23,11 @@ bool IsGameFileName(const QString& name);
 // also reads back unchanged from every file (no leading or trailing blank, no comma).
 bool IsValidGameName(const QString& name);
 
+// A name proposed from game data made into one safe file name: every character the name
+// rule refuses and every control character becomes "_", as do "." and ".." and an empty name;
+// a name over 255 bytes loses characters from its end, the ending (from the last ".") kept.
+QString SafeFileName(const QString& proposed);
+
 // True when path lies inside folder (after resolving "." and ".."), so a name from data
 // cannot lead a file operation elsewhere.
 bool IsInsideFolder(const QString& folder, const QString& path);

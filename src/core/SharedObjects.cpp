@@ -7,6 +7,7 @@
 #include "core/cGamePlay.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
+#include "core/cScore.h"
 #include "core/cSound.h"
 #include "platform/ArtProvider.h"
 #include "platform/cFileSystem.h"
@@ -14,6 +15,7 @@
 
 cData* gData = nullptr;
 cGames* gGames = nullptr;
+cScore* gScore = nullptr;
 cEngine* gEngine = nullptr;
 cGamePlay* gGamePlay = nullptr;
 cRegistry* gRegistry = nullptr;
@@ -34,6 +36,7 @@ template <class T> void Release(T*& p) {
 void CreateSharedObjects() {
     gData = new cData;
     gGames = new cGames;
+    gScore = new cScore;
     gEngine = new cEngine;
     gRegistry = new cRegistry;
     gFileSystem = new cFileSystem;
@@ -49,6 +52,7 @@ void ReleaseSharedObjects() {
     Release(gData);
     Release(gGames);
     Release(gEngine);
+    Release(gScore);
     Release(gRegistry);
     Release(gFileSystem);
     Release(gArtProvider);

@@ -4,6 +4,7 @@
 // Tests use the same pair of functions.
 class cData;
 class cGames;
+class cScore;
 class cEngine;
 class cGamePlay;
 class cPlay;
@@ -16,6 +17,7 @@ class cFunc;
 
 extern cData* gData;
 extern cGames* gGames;
+extern cScore* gScore;
 extern cEngine* gEngine;
 extern cRegistry* gRegistry;
 extern cFileSystem* gFileSystem;

@@ -40,7 +40,7 @@ QString PrintNumber(double value) {
 }
 
 QString PrintDate(const QDateTime& value) {
-    QLocale loc = QLocale::system();
+    QLocale loc;
     QString timeForm = loc.timeFormat(QLocale::ShortFormat);
     if (!timeForm.contains(QLatin1String("ss")))
         timeForm.replace(QLatin1String("mm"), QLatin1String("mm:ss"));

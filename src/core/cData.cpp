@@ -4,6 +4,7 @@
 #include "core/CoreHooks.h"
 
 #include "core/ColorScheme.h"
+#include "core/DateText.h"
 #include "core/RegKeys.h"
 #include "core/SharedObjects.h"
 #include "core/cCustom.h"
@@ -66,6 +67,11 @@ QString cData::MakerFolder() const {
     QString base = mGen1::AppDataFolder();
     QDir().mkpath(base);
     return Level(base, QStringLiteral("Quenmoor Technologies"));
+}
+
+void cData::SetSesStart(const QDateTime& start) {
+    m_sesStart = start;
+    m_sesStartTime = DateText::ShortDateTime(start);
 }
 
 QString cData::AppDir() const {

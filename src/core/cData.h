@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -29,6 +30,9 @@ public:
 
     QString SesStartTime() const { return m_sesStartTime; }
     void SetSesStartTime(const QString& t) { m_sesStartTime = t; }
+    // The run's start as a date and time (the text drops the century), and its text.
+    QDateTime SesStart() const { return m_sesStart; }
+    void SetSesStart(const QDateTime& start);
 
     // Folder getters create every missing level of their path, top down, on each call.
     QString AppDir() const;
@@ -64,6 +68,7 @@ private:
     void ResizeTable(qint16 total);
 
     QString m_prodName, m_prodNameX, m_version, m_ext, m_helpFile, m_sesStartTime;
+    QDateTime m_sesStart;
     qint16 m_stdGames = 0;
     qint16 m_totalGames = 0;
     QStringList m_gName;

@@ -11,9 +11,6 @@
 enum GameStatus : qint16 { gsNone = 0, gsPlaying = 1, gsReplay = 2 };
 enum LoadType : qint16 { ltNew = 0, ltIncomplete = 1, ltFinished = 2, ltPending = 3 };
 
-// The session's calls out to the windows are members of the one set of core hooks.
-using SessionHooks = CoreHooks;
-
 // The game session: the single way into a game, its clock, score and title.
 class cGamePlay {
 public:

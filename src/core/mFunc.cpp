@@ -32,7 +32,7 @@ QVariant RandomGameNo() {
     return QVariant(static_cast<qlonglong>(GameNoFromDraw(n, r)));
 }
 
-QString FormatSeconds(qint32 t) {
+QString FormatSeconds(qint64 t) {
     // A clock never shows a negative time.
     const qint64 s = std::max<qint64>(t, 0);
     return QStringLiteral("%1:%2:%3")

@@ -10,7 +10,7 @@ QVariant RandomGameNo();
 // The game number a draw 0 <= r < 1 gives with range index n (1 for a draw that rounds to 0).
 double GameNoFromDraw(int n, double r);
 
-// "h:mm:ss", hours without a leading zero and without limit.
-QString FormatSeconds(qint32 t);
+// "h:mm:ss", hours without a leading zero and without limit; a negative time has a "-" before it.
+QString FormatSeconds(qint64 t);
 
 } // namespace mFunc

@@ -4,7 +4,9 @@
 #include "core/DateText.h"
 #include "core/RegKeys.h"
 #include "core/SharedObjects.h"
+#include "core/UserMessages.h"
 #include "core/cEngine.h"
+#include "core/cGamePlay.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
 #include "core/mRegistry.h"
@@ -25,6 +27,13 @@ const char* const kRanks[] = {"Ace",   "Two",  "Three", "Four", "Five",  "Six", 
 
 void StopReplay() {
     if (Hooks().StopReplay) Hooks().StopReplay();
+}
+
+void ClearDamagedReplay() {
+    StopReplay();
+    UserMessages::MsgBox(QStringLiteral("The saved game is damaged: its moves do not fit its deal."),
+                         UserMessages::Buttons::Ok, UserMessages::Icon::Exclamation);
+    gGamePlay->ClearArea();
 }
 
 void CheckWin() {

@@ -9,6 +9,10 @@ namespace mGen {
 // Stops both replay timers and disables the replay menu's Stop (the StopReplay hook).
 void StopReplay();
 
+// After a replay or a jump met a record that does not fit the table: the replay stops, the
+// player is told the game is damaged and the table is cleared, so no half-replayed game stays.
+void ClearDamagedReplay();
+
 // Tells the end-of-game dialog (the Win hook) when every card is on a foundation, once a deal.
 void CheckWin();
 

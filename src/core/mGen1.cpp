@@ -52,4 +52,10 @@ bool SetHotGame(const QString& gameName, qint16 flag) {
     return mRegistry::SaveRegInt(RegKeys::HotGames, gameName, flag);
 }
 
+QString CellName(qint16 cellCode) {
+    static const char* const kNames[] = {"Tableau", "Stock", "Waste", "Foundation", "Reserve"};
+    if (cellCode < 0 || cellCode >= qint16(std::size(kNames))) return QString();
+    return QLatin1String(kNames[cellCode]);
+}
+
 } // namespace mGen1

@@ -1,7 +1,7 @@
 #include "library/frmSelect.h"
 
 #include "core/SharedObjects.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "platform/AppIcon.h"
 #include "platform/ArtProvider.h"
 #include "platform/Centring.h"

@@ -6,11 +6,11 @@
 #include "core/cData.h"
 #include "core/cGamePlay.h"
 #include "core/cSound.h"
+#include "core/mCustomize.h"
 #include "core/mFile.h"
 #include "core/mFunc.h"
 #include "core/mGen.h"
 #include "core/mGen1.h"
-#include "core/mPlayers.h"
 #include "core/mStudio.h"
 #include "platform/ArtProvider.h"
 

@@ -1,6 +1,6 @@
 #include "library/mFileDialogs.h"
 #include "core/mGen1.h"
-#include "core/Numbers.h"
+#include "core/GameText.h"
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
 #include "core/cData.h"
@@ -19,26 +19,9 @@ FileDialog& Dialog() {
     return d;
 }
 
-// Both cases, so a file named on another system still shows.
-QString Pattern(const QString& ext) {
-    return '*' + ext + QLatin1String(" *") + ext.toUpper();
-}
-
 QString AskOpen(const QString& title, const QString& folder, const QString& filter) {
     if (Dialog().Open) return Dialog().Open(title, folder, filter);
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
-}
-
-QString AskSave(const QString& title, const QString& proposed, const QString& filter,
-                const QString& extension) {
-    if (Dialog().Save) return Dialog().Save(title, proposed, filter);
-    QFileDialog dlg(QApplication::activeWindow(), title, proposed, filter);
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    // The ending is added by the dialog itself, so its overwrite question sees the real name.
-    dlg.setDefaultSuffix(extension.mid(1));
-    dlg.selectFile(proposed);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
-    return dlg.selectedFiles().front();
 }
 } // namespace
 
@@ -50,11 +33,40 @@ QString AskOpenFile(const QString& title, const QString& folder, const QString& 
     return AskOpen(title, folder, filter);
 }
 
+// Both cases, so a file named on another system still shows.
+QString FilterPattern(const QString& extension) {
+    return '*' + extension + QLatin1String(" *") + extension.toUpper();
+}
+
+namespace {
+QString RunSaveDialog(const QString& title, const QString& folder, const QString& proposed, const QString& filter,
+                      const QString& suffix) {
+    QFileDialog dlg(QApplication::activeWindow(), title, folder, filter);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    // The ending is added by the dialog itself, so its overwrite question sees the real name.
+    dlg.setDefaultSuffix(suffix);
+    dlg.selectFile(proposed);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
+    return dlg.selectedFiles().front();
+}
+} // namespace
+
+QString AskSaveExact(const QString& title, const QString& proposedName, const QString& filter) {
+    if (Dialog().Save) return Dialog().Save(title, proposedName, filter);
+    return RunSaveDialog(title, QString(), proposedName, filter, QString());
+}
+
+QString AskSaveFile(const QString& title, const QString& proposedPath, const QString& filter,
+                    const QString& extension) {
+    if (Dialog().Save) return Dialog().Save(title, proposedPath, filter);
+    return RunSaveDialog(title, proposedPath, proposedPath, filter, extension.mid(1));
+}
+
 void OpenGame() {
     const QString prod = gData->ProdName();
-    const QString filter = prod + QLatin1String(" InComplete Game (") + Pattern(gData->IncExt()) +
+    const QString filter = prod + QLatin1String(" InComplete Game (") + FilterPattern(gData->IncExt()) +
                            QLatin1String(");;") + prod + QLatin1String(" Finished Game (") +
-                           Pattern(gData->FinExt()) + ')';
+                           FilterPattern(gData->FinExt()) + ')';
     const QString path = AskOpen(QStringLiteral("Open Game"), mGen1::GetSaveInitDir(), filter);
     if (!cFileSystem::FileExists(path)) return;
     mGen1::SetSaveInitDir(cFileSystem::GetParentFolderName(path));
@@ -62,12 +74,12 @@ void OpenGame() {
 }
 
 void SaveGame(const QString& extension) {
-    const QVariant& no = gGamePlay->GameNo;
-    const QString noText = no.typeId() == QMetaType::QString ? no.toString() : NumberText(no.toDouble());
+    const QString noText = GameText::NoText(gGamePlay->GameNo);
     const QString proposed =
         cFileSystem::BuildPath(mGen1::GetSaveInitDir(), gGamePlay->GameName + '-' + noText + extension);
-    const QString filter = gData->ProdName() + QLatin1String(" InComplete Game (") + Pattern(extension) + ')';
-    QString path = AskSave(QStringLiteral("Save Game"), proposed, filter, extension);
+    const QString filter =
+        gData->ProdName() + QLatin1String(" InComplete Game (") + FilterPattern(extension) + ')';
+    QString path = AskSaveFile(QStringLiteral("Save Game"), proposed, filter, extension);
     if (path.isEmpty() || !cFileSystem::FolderExists(QFileInfo(path).absolutePath())) return;
     if (!path.endsWith(extension, Qt::CaseInsensitive)) path += extension;
     mGen1::SetSaveInitDir(cFileSystem::GetParentFolderName(path));

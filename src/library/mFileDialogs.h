@@ -13,6 +13,17 @@ struct FileDialog {
 void SetFileDialog(FileDialog dialog);
 // The open side of that dialog for any file; "" on Cancel.
 QString AskOpenFile(const QString& title, const QString& folder, const QString& filter);
+// The Save dialog of every save and export: proposedPath is the folder and name it starts
+// with, extension (".txt") is added to a name typed without one, and an existing file is
+// replaced only after Qt's overwrite question. "" when cancelled.
+QString AskSaveFile(const QString& title, const QString& proposedPath, const QString& filter,
+                    const QString& extension);
+// The filter pattern of an extension in both cases: "*.txt *.TXT".
+QString FilterPattern(const QString& extension);
+
+// A fresh save dialog whose chosen name is used exactly as returned: no ending is added and
+// no start folder set. "" on Cancel.
+QString AskSaveExact(const QString& title, const QString& proposedName, const QString& filter);
 
 // "Open Game": a saved game chosen in the dialog is played (or replayed when finished).
 void OpenGame();

@@ -25,10 +25,16 @@
 #include "library/mFileDialogs.h"
 #include "library/mPending.h"
 #include "mainwindow/frmAbout.h"
+#include "mainwindow/frmHistory.h"
 #include "mainwindow/frmMain.h"
+#include "mainwindow/frmQuickMove.h"
 #include "mainwindow/frmToolbar.h"
 #include "mainwindow/mToolbar.h"
 #include "mainwindow/m_Main.h"
+#include "stats/frmGameStat.h"
+#include "stats/frmHighScore.h"
+#include "stats/frmLogStat.h"
+#include "stats/frmSesStat.h"
 
 #include <QTimer>
 #include <QToolBar>
@@ -139,7 +145,7 @@ const CommandRow kRows[] = {
      .SelfSwitched = true},
     {.Menu = "mReplay"},
     {.Key = "MovesMan", .Menu = "mReplay", .Caption = "Moves Manager", .Shortcut = "Ctrl+M", .Icon = true,
-     .Built = false},
+     .Enabled = CanReplayAll, .Run = [] { OpenMovesMan(gMainWindow); }},
 
     {.Key = "AddFav", .Menu = "mFav", .Caption = "&Add to Favorites", .Shortcut = "Ctrl+A", .Icon = true,
      .Enabled = GameShown, .Run = [] { OpenAddtoFav(gMainWindow); }},
@@ -153,13 +159,15 @@ const CommandRow kRows[] = {
      .Run = [] { OpenPending(gMainWindow); }},
     {.Menu = "mPend"},
 
-    {.Key = "HighScore", .Menu = "mStat", .Caption = "&High Scores", .Shortcut = "F9", .Icon = true, .Built = false},
-    {.Key = "LogStat", .Menu = "mStat", .Caption = "&Log Statistics", .Built = false},
+    {.Key = "HighScore", .Menu = "mStat", .Caption = "&High Scores", .Shortcut = "F9", .Icon = true,
+     .Run = [] { OpenHighScore(gMainWindow); }},
+    {.Key = "LogStat", .Menu = "mStat", .Caption = "&Log Statistics", .Run = [] { OpenLogStat(gMainWindow); }},
     {.Menu = "mStat"},
     {.Key = "GameStat", .Menu = "mStat", .Caption = "&Game Statistics", .Shortcut = "F4", .Icon = true,
-     .Built = false},
+     .Run = [] { OpenGameStat(gMainWindow); }},
     {.Menu = "mStat"},
-    {.Key = "SessionStat", .Menu = "mStat", .Caption = "&Session Statistics", .Built = false},
+    {.Key = "SessionStat", .Menu = "mStat", .Caption = "&Session Statistics",
+     .Run = [] { OpenSesStat(gMainWindow); }},
 
     {.Key = "Toolbar", .Menu = "mCust", .Caption = "Toolbar", .Icon = true, .ChangesGame = false,
      .Run = CustomizeToolbar},
@@ -182,7 +190,7 @@ const CommandRow kRows[] = {
     {.Key = "Hot", .Menu = "mTools", .Caption = "Hot Games ", .Icon = true, .ChangesGame = false,
      .Run = [] { OpenHotGames(gMainWindow); }},
     {.Key = "History", .Menu = "mTools", .Caption = "&Game History", .Shortcut = "Ctrl+H", .Icon = true,
-     .Built = false},
+     .Enabled = CanReplayAll, .Run = [] { OpenHistory(gMainWindow); }},
     {.Menu = "mTools"},
     {.Key = "Options", .Menu = "mTools", .Caption = "Options", .Icon = true, .ChangesGame = false,
      .Run = ShowModal<frmOptions>},

@@ -10,9 +10,9 @@
 #include "core/cGamePlay.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
+#include "core/cScore.h"
 #include "core/cSound.h"
 #include "core/mAutoSave.h"
-#include "core/mBackground.h"
 #include "core/mCustomize.h"
 #include "core/mGen.h"
 #include "editor/RulesAndHelp.h"
@@ -103,6 +103,7 @@ void frmMain::InstallCoreHooks() {
     h.AutoSaveGame = [](bool won) { mAutoSave::AutoSaveGame(won); };
     h.SavePending = [](const QString& path) { return mPending::SavePending(path); };
     h.MarkPendingNowPlaying = [](const QString& path) { mPending::MarkPendingNowPlaying(path); };
+    ConnectScoreHooks(h);
     h.GameClock = [this](bool run) {
         if (run)
             tmrGame->start();
@@ -134,6 +135,7 @@ void frmMain::InstallCoreHooks() {
         gSound->Win();
         mAutoSave::AutoSaveGame(true);
         mPending::RemoveWonPending();
+        gScore->AddWonGame();
         // The table goes first, so nothing can keep a won game as one still to play.
         gGamePlay->ClearArea();
         UserMessages::MsgBox(QStringLiteral("Congratulations! You have won this game."),
@@ -221,10 +223,7 @@ void frmMain::ReplayStep(bool forward) {
     qint16 speed = mCustomize::GetReplaySpeed();
     bool more = forward ? gEngine->Redo(speed) : gEngine->Undo(speed);
     if (gEngine->ReplayDamaged()) {
-        mGen::StopReplay();
-        UserMessages::MsgBox(QStringLiteral("The saved game is damaged: its moves do not fit its deal."),
-                             UserMessages::Buttons::Ok, UserMessages::Icon::Exclamation);
-        gGamePlay->ClearArea();
+        mGen::ClearDamagedReplay();
         return;
     }
     if (!more) mGen::StopReplay();
@@ -249,6 +248,7 @@ void frmMain::PicCD_MouseDown(int id, QPointF inBoxTwips) {
     const auto card = qint16(id);
     gPlay->MouseDown(card, gPlay->Cell(card), gPlay->Pile(card), gPlay->Pos(card));
     m_board->ProcessEvents();
+    CommandStateChanged();
 }
 
 void frmMain::PicCD_MouseMove(int id, QPointF inBoxTwips) {
@@ -263,10 +263,18 @@ void frmMain::PicCD_MouseUp(int id) {
     const auto card = qint16(id);
     gPlay->MouseUp(card, gPlay->Cell(card), gPlay->Pile(card), gPlay->Pos(card));
     gSound->MoveCard();
+    CommandStateChanged();
 }
 
 void frmMain::PicCD_DblClick(int id) {
     gPlay->DoubleClick(qint16(id));
+    CommandStateChanged();
+}
+
+void frmMain::CommandStateChanged() {
+    // A move made on the board enables Undo at once, so Ctrl+Z right after it is not lost
+    // waiting for the next refresh.
+    if (UpdateMenus) UpdateMenus();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -58,6 +58,7 @@ private:
     // Fills the one set of core hooks with what this window does for the core.
     void InstallCoreHooks();
     void ReplayStep(bool forward);
+    void CommandStateChanged();
 
     QtBoard* m_board = nullptr;
     QToolBar* m_toolbar = nullptr;

@@ -6,9 +6,8 @@
 #include "core/cData.h"
 #include "core/cGamePlay.h"
 #include "core/cSound.h"
-#include "core/mBackground.h"
+#include "core/mCustomize.h"
 #include "core/mOptions.h"
-#include "core/mPlayers.h"
 #include "core/mRegistry.h"
 #include "core/mStudio.h"
 #include "customise/frmOptions.h"
@@ -38,7 +37,7 @@ void InitApplication() {
     // Each step on its own: none of them reports a failure that would stop the next.
     mRegistry::SetRegBase();
     mCustomize::ApplyBackground();
-    gData->SetSesStartTime(DateText::ShortDateTime(Clock::Now()));
+    gData->SetSesStart(Clock::Now());
     mCustomize::InitPlayers();
     if (!gMainWindow) return;
     mMenu::SetupMenus(gMainWindow);

@@ -10,7 +10,7 @@
 #include "core/mAutoSave.h"
 #include "core/mFile.h"
 #include "core/mOptions.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "core/mRegistry.h"
 #include "platform/cFileSystem.h"
 

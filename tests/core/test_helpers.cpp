@@ -1,24 +1,39 @@
 #include "TestEnv.h"
 
 #include "core/CoreHooks.h"
+#include "core/DateText.h"
 #include "core/FileNames.h"
 #include "core/GameText.h"
 #include "core/Numbers.h"
 #include "core/RegKeys.h"
 #include "core/mFunc.h"
 #include "core/mGen.h"
+#include "core/mGen1.h"
 #include "core/mRegistry.h"
 #include "platform/TextFile.h"
 
 #include <QFile>
 
+#include <limits>
+
 TEST(FormatSeconds, Table) {
     struct Case {
-        qint32 t;
+        qint64 t;
         const char* text;
-    } cases[] = {{0, "0:00:00"},    {59, "0:00:59"},     {65, "0:01:05"},      {3600, "1:00:00"},
-                 {3725, "1:02:05"}, {90061, "25:01:01"}, {216000, "60:00:00"}, {2147483647, "596523:14:07"},
-                 {-5, "0:00:00"},   {-3725, "0:00:00"}};
+    } cases[] = {{0, "0:00:00"},
+                 {59, "0:00:59"},
+                 {65, "0:01:05"},
+                 {3600, "1:00:00"},
+                 {3725, "1:02:05"},
+                 {90061, "25:01:01"},
+                 {216000, "60:00:00"},
+                 {2147483647, "596523:14:07"},
+                 // totals of many games pass the 32-bit range
+                 {2147483648LL * 3, "1789569:42:24"},
+                 // a clock never shows a negative time
+                 {-5, "0:00:00"},
+                 {-3725, "0:00:00"},
+                 {std::numeric_limits<qint64>::min(), "0:00:00"}};
     for (const Case& c : cases)
         EXPECT_EQ(mFunc::FormatSeconds(c.t), c.text) << c.t;
 }
@@ -125,6 +140,42 @@ TEST(FileNames, SafeNamesAndPaths) {
     EXPECT_FALSE(FileNames::IsInsideFolder("/tmp/x", "/tmp/x"));
 }
 
+TEST(FileNames, AProposedNameBecomesOneSafeName) {
+    struct Case {
+        QString proposed, safe;
+    } cases[] = {
+        {"Spider-42.txt", "Spider-42.txt"},
+        {"Spider-../../etc/x.txt", "Spider-.._.._etc_x.txt"},
+        {"a\\b:c*d?e\"f<g>h|i.txt", "a_b_c_d_e_f_g_h_i.txt"},
+        {QString("tab\there\x7f") + QChar(0x9b) + ".txt", "tab_here__.txt"},
+        {"", "_"},
+        {".", "_"},
+        {"..", "_"},
+        {"Ünïcödé 🂡.txt", "Ünïcödé 🂡.txt"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FileNames::SafeFileName(c.proposed), c.safe) << qPrintable(c.proposed);
+        EXPECT_TRUE(FileNames::IsSafeFileName(FileNames::SafeFileName(c.proposed))) << qPrintable(c.proposed);
+    }
+    // Too long: shortened from the end of the stem, the ending and whole characters kept.
+    for (const QString& stem : {QString(300, 'x'), QString(200, QChar(0x00e9)), QString("🂡").repeated(100)}) {
+        const QString safe = FileNames::SafeFileName(stem + ".txt");
+        EXPECT_TRUE(safe.endsWith(".txt"));
+        EXPECT_LE(safe.toUtf8().size(), 255);
+        EXPECT_GT(safe.toUtf8().size(), 250);
+        EXPECT_TRUE(stem.startsWith(safe.chopped(4)));
+        EXPECT_FALSE(safe.chopped(4).back().isHighSurrogate());
+    }
+}
+
+TEST(NameTables, CellNames) {
+    const char* names[] = {"Tableau", "Stock", "Waste", "Foundation", "Reserve"};
+    for (qint16 code = 0; code < 5; ++code)
+        EXPECT_EQ(mGen1::CellName(code), names[code]);
+    for (qint16 unknown : {qint16(-1), qint16(5), qint16(32767)})
+        EXPECT_EQ(mGen1::CellName(unknown), "") << unknown;
+}
+
 TEST(GameText, SplitsAtTheLastSeparator) {
     struct Case {
         const char* text;
@@ -159,4 +210,11 @@ TEST_F(TextFileTest, FailedWriteKeepsTheOldFile) {
     QString content;
     ASSERT_TRUE(TextFile::Read(path, &content));
     EXPECT_EQ(content, "one\r\ntwo\r\n");
+}
+
+TEST(DateTextShort, FourDigitYears) {
+    // The tests' locale is en-US, whose own short pattern has a two-digit year.
+    EXPECT_EQ(DateText::ShortDate(QDate(2005, 10, 1)), "10/1/2005");
+    EXPECT_EQ(DateText::ShortDate(QDate(1999, 1, 31)), "1/31/1999");
+    EXPECT_EQ(DateText::ShortDateTime(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))), "3/5/2024 2:07 PM");
 }

@@ -14,7 +14,7 @@
 #include "core/cPlay.h"
 #include "core/mGen.h"
 #include "core/mOptions.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "core/mRegistry.h"
 
 #include <QDir>
@@ -35,7 +35,7 @@ protected:
         CoreTest::SetUp();
         mCustomize::InitPlayers();
         gPlay->SetBoard(&board);
-        SessionHooks& h = gGamePlay->Hooks;
+        CoreHooks& h = Hooks();
         h.AddRecent = [this](int list, const QString& v) { recent.append(QString::number(list) + ":" + v); };
         h.AddScore = [this](qint16 s) { calls.append(QString("score %1").arg(s)); };
         h.AddSesGame = [this](qint16 w) { calls.append(QString("session %1").arg(w)); };

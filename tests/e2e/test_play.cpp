@@ -9,6 +9,7 @@
 #include "library/mFileDialogs.h"
 #include "mainwindow/QtBoard.h"
 #include "mainwindow/frmMain.h"
+#include "mainwindow/mMenu.h"
 #include "mainwindow/m_Main.h"
 
 #include <QApplication>
@@ -83,8 +84,12 @@ TEST_F(PlayTest, DealDragUndoSaveAndReopen) {
     const QPoint stock = PointOn(BoxKind::Card, gPlay->GetTopPicID(ccStock, 0));
     QTest::mouseClick(Viewport(), Qt::LeftButton, {}, stock);
     ASSERT_EQ(gEngine->GetTransTop(), 11);
+    // The shortcuts act in the active window only.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(gEngine->GetTransID(), 1);
+    // A command that comes while the engine is still busy is held and runs once it is free.
+    EXPECT_TRUE(QTest::qWaitFor([] { return gEngine->GetTransID() == 1 && !gPlay->Busy(); }, 3000));
 
     // Save through the Save Game command, then open it again: the same table.
     const QString path = home->Path() + "/mine.lw0";
@@ -98,7 +103,9 @@ TEST_F(PlayTest, DealDragUndoSaveAndReopen) {
     for (qint16 id = 0; id < 104; ++id)
         places << gPlay->Cell(id) << gPlay->Pile(id) << gPlay->Pos(id);
     QTest::keyClick(window.get(), Qt::Key_F2); // a new game in between
+    ASSERT_TRUE(QTest::qWaitFor([] { return gEngine->GetTransTop() == 0 && !gPlay->Busy(); }, 3000));
     QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return gEngine->GetTransID() == 1 && !gPlay->Busy(); }, 3000));
     EXPECT_EQ(gGamePlay->Game_Status, gsPlaying);
     EXPECT_EQ(gEngine->GetTransID(), 1);
     QVector<qint16> again;

@@ -1,5 +1,6 @@
 #include "LibraryTest.h"
 
+#include "core/CoreHooks.h"
 #include "core/DateText.h"
 #include "core/HeadlessBoard.h"
 #include "core/SharedObjects.h"
@@ -7,8 +8,8 @@
 #include "core/cData.h"
 #include "core/cGamePlay.h"
 #include "core/cPlay.h"
+#include "core/mCustomize.h"
 #include "core/mFile.h"
-#include "core/mPlayers.h"
 #include "library/frmAddtoFav.h"
 #include "library/frmOrgFav.h"
 #include "library/mFavorites.h"
@@ -45,7 +46,7 @@ protected:
     void SetUp() override {
         LibraryTest::SetUp();
         mFavorites::SetMenu(menu.get());
-        UserPrompts::SetHandler([this](const QString& prompt, const QString& title, const QString& proposal) {
+        Hooks().Prompt = ([this](const QString& prompt, const QString& title, const QString& proposal) {
             prompts << title + "|" + prompt + "|" + proposal;
             std::optional<QString> a;
             if (!answers.isEmpty()) a = answers.takeFirst();
@@ -56,7 +57,7 @@ protected:
     }
     void TearDown() override {
         Clock::SetNow(std::nullopt);
-        UserPrompts::SetHandler({});
+        Hooks().Prompt = {};
         mFavorites::SetMenu(nullptr);
         LibraryTest::TearDown();
     }

@@ -1,7 +1,7 @@
 #include "SelectTest.h"
 
+#include "core/mCustomize.h"
 #include "core/mGen1.h"
-#include "core/mPlayers.h"
 #include "library/frmSelect.h"
 
 #include <QComboBox>

@@ -1,5 +1,6 @@
 #include "LibraryTest.h"
 
+#include "core/CoreHooks.h"
 #include "core/GameHeader.h"
 #include "core/HeadlessBoard.h"
 #include "core/SharedObjects.h"
@@ -11,7 +12,7 @@
 #include "core/mAutoSave.h"
 #include "core/mGen.h"
 #include "core/mOptions.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "library/frmPending.h"
 #include "library/mPending.h"
 #include "mainwindow/mMenu.h"
@@ -38,7 +39,7 @@ protected:
     void SetUp() override {
         LibraryTest::SetUp();
         mPending::SetMenu(menu.get());
-        SessionHooks& h = gGamePlay->Hooks;
+        CoreHooks& h = Hooks();
         h.SavePending = [](const QString& path) { return mPending::SavePending(path); };
         h.MarkPendingNowPlaying = [](const QString& path) { mPending::MarkPendingNowPlaying(path); };
         h.AutoSaveGame = [this](bool won) { calls << QString("autosave %1").arg(won); };

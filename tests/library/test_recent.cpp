@@ -324,7 +324,7 @@ TEST_F(RecentMenuTest, AStartedGameReachesRecentlyPlayed) {
     ASSERT_TRUE(gGamePlay->PlayNumber("Scarab", QVariant(qlonglong(123456))));
     EXPECT_EQ(ShownIn("mFile(14)"), std::vector<Shown>{Entry(202, "Scarab - 123456")});
     gGamePlay->ClearArea();
-    gGamePlay->Hooks = SessionHooks{};
+    gGamePlay->Hooks.AddRecent = {};
     gPlay->SetBoard(nullptr);
 }
 

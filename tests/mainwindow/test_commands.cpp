@@ -1,4 +1,4 @@
-#include "TestEnv.h"
+#include "MainWindowTest.h"
 
 #include "core/SharedObjects.h"
 #include "core/cGamePlay.h"
@@ -38,21 +38,7 @@ TEST(CommandTableTest, KeysAndShortcutsAreUniqueAndEveryToolbarPlaceIsACommand) 
     EXPECT_EQ(CommandTable::Find(""), nullptr) << "a separator is no command";
 }
 
-class CommandsTest : public CoreTest {
-protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        window = std::make_unique<frmMain>();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        m_Main::InitApplication();
-    }
-    void TearDown() override {
-        window.reset();
-        CoreTest::TearDown();
-    }
-    std::unique_ptr<frmMain> window;
-};
+class CommandsTest : public MainWindowTest {};
 
 TEST_F(CommandsTest, MenusAndToolbarShowEachRow) {
     ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(3))));

@@ -1,5 +1,7 @@
-#include "TestEnv.h"
+#include "MainWindowTest.h"
+#include "TableBuilder.h"
 
+#include "core/DateText.h"
 #include "core/GameHeader.h"
 #include "core/SharedObjects.h"
 #include "core/cData.h"
@@ -7,8 +9,10 @@
 #include "core/cGamePlay.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
+#include "core/cScore.h"
 #include "core/mGen.h"
 #include "core/mOptions.h"
+#include "core/mCustomize.h"
 #include "customise/frmSounds.h"
 #include "mainwindow/QtBoard.h"
 #include "mainwindow/frmMain.h"
@@ -17,30 +21,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QGraphicsItem>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-
-namespace {
-class MainWindowTest : public CoreTest {
-protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        window = std::make_unique<frmMain>();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        m_Main::InitApplication();
-    }
-    void TearDown() override {
-        window.reset();
-        CoreTest::TearDown();
-    }
-    bool Enabled(const char* key) { return mMenu::Action(key)->isEnabled(); }
-    std::unique_ptr<frmMain> window;
-};
-} // namespace
 
 TEST_F(MainWindowTest, CommandStateFollowsTheGame) {
     mMenu::UpdateMenus();
@@ -317,4 +303,57 @@ TEST_F(MainWindowTest, CardsAreAsLargeAsTheWindowAllowsAndNeverOutsideIt) {
     ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(6))));
     QTest::qWait(100);
     EXPECT_DOUBLE_EQ(cardWidth(), dealt);
+}
+
+TEST_F(MainWindowTest, AWonGameIsRecordedBeforeTheTableIsCleared) {
+    Clock::SetNow(QDateTime(QDate(2005, 10, 1), QTime(11, 31, 55)));
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(77))));
+    // Laid out unseen, so the 208 placements do not paint one by one.
+    window->hide();
+    TableBuilder::GatherAll();
+    for (qint16 v = 0; v < 104; ++v)
+        TableBuilder::Put(v, ccGoal, qint16(v / 13), true);
+    window->show();
+    mGen::CheckWin();
+    Clock::SetNow(std::nullopt);
+    EXPECT_EQ(gGamePlay->Game_Status, gsNone);
+    ASSERT_EQ(gScore->SesTop(), 1);
+    EXPECT_EQ(gScore->GetSesGame(1).Status, 1);
+    QFile log(mCustomize::PlayerScoreFile(mCustomize::GetCurPlayer()));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll().toStdString(), "\"10/1/2005 11:31:55 AM\",\"Spider\",77,0,0,1040,1\r\n");
+}
+
+TEST_F(MainWindowTest, TheStatisticsCommandsOpenTheirDialogs) {
+    mMenu::UpdateMenus();
+    struct Case {
+        const char* key;
+        const char* dialog;
+    } cases[] = {{"HighScore", "frmHighScore"},
+                 {"LogStat", "frmLogStat"},
+                 {"GameStat", "frmGameStat"},
+                 {"SessionStat", "frmSesStat"}};
+    for (const Case& c : cases) {
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                opened = w->objectName();
+                QTest::keyClick(w, Qt::Key_Escape);
+            }
+        });
+        m_Main::DoCommand(c.key);
+        EXPECT_EQ(opened, c.dialog) << c.key;
+    }
+}
+
+TEST_F(MainWindowTest, AMoveOnTheBoardEnablesUndoAtOnce) {
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(5))));
+    mMenu::UpdateMenus();
+    window->tmrMain->stop(); // no refresh comes to help
+    ASSERT_FALSE(mMenu::Action("Undo")->isEnabled());
+    window->PicCD_MouseDown(gPlay->GetTopPicID(ccStock, 0), QPointF(100, 100));
+    ASSERT_EQ(gEngine->GetTransTop(), 10);
+    EXPECT_TRUE(mMenu::Action("Undo")->isEnabled()) << "Ctrl+Z right after the row must work";
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(gEngine->GetTransID(), 0);
 }

@@ -1,0 +1,121 @@
+#include "stats/frmLogStatLogic.h"
+
+#include "core/DateText.h"
+#include "core/SharedObjects.h"
+#include "core/cData.h"
+#include "core/cScore.h"
+#include "core/mFunc.h"
+#include "core/mCustomize.h"
+#include "stats/StatRows.h"
+
+namespace {
+constexpr int kShowAll = 6;
+} // namespace
+
+const QVector<LogStatLogic::PeriodItem>& LogStatLogic::Periods() {
+    static const QVector<PeriodItem> periods = {
+        {"t", "Show Today"},     {"3d", "Last 3 Days"},   {"7d", "Last 7 Days"}, {"30d", "Last 30 Days"},
+        {"3m", "Last 3 Months"}, {"5m", "Last 5 Months"}, {"", "Show All"},
+    };
+    return periods;
+}
+
+const QStringList& LogStatLogic::Headers() {
+    static const QStringList headers = {"Date", "Player", "Game",   "Score",
+                                        "Time", "Moves",  "Status", "Game Number"};
+    return headers;
+}
+
+void LogStatLogic::Load() {
+    gScore->OpenAllScore();
+    m_playerItems = QStringList{QStringLiteral("All Players")} + mCustomize::GetPlayerNames();
+    m_gameItems = {QStringLiteral("All Games")};
+    for (qint16 id = 1; id <= gData->TotalGames(); ++id)
+        m_gameItems.append(gData->GetGName(id));
+    m_player = 0;
+    m_game = 0;
+    m_period = kShowAll;
+    Filter();
+}
+
+void LogStatLogic::Close() {
+    m_shown.clear();
+    gScore->CloseScore();
+}
+
+void LogStatLogic::SelectPlayer(int index) {
+    m_player = index >= 0 && index < m_playerItems.size() ? index : 0;
+    Filter();
+}
+
+void LogStatLogic::SelectGame(int index) {
+    m_game = index >= 0 && index < m_gameItems.size() ? index : 0;
+    Filter();
+}
+
+void LogStatLogic::SelectPeriod(int index) {
+    m_period = index >= 0 && index < Periods().size() ? index : kShowAll;
+    Filter();
+}
+
+bool LogStatLogic::InPeriod(const ScoreRec& r, const QDate& today) const {
+    const QDate& day = r.Day;
+    // A date that does not read belongs to no period; a future one to none either.
+    if (!day.isValid()) return false;
+    const qint64 days = day.daysTo(today);
+    if (days < 0) return false;
+    switch (m_period) {
+    case 0:
+        return days == 0;
+    case 1:
+        return days <= 3;
+    case 2:
+        return days <= 7;
+    case 3:
+        return days <= 30;
+    case 4:
+        return MonthKeyOf(today) - r.MonthKey <= 3;
+    case 5:
+        return MonthKeyOf(today) - r.MonthKey <= 5;
+    }
+    return true;
+}
+
+void LogStatLogic::Filter() {
+    m_shown.clear();
+    const QString player = m_player > 0 ? m_playerItems[m_player] : QString();
+    const QString game = m_game > 0 ? m_gameItems[m_game] : QString();
+    const QDate today = Clock::Now().date();
+    const QVector<ScoreRec>& records = gScore->Records();
+    for (qint32 i = 0; i < records.size(); ++i) {
+        const ScoreRec& r = records[i];
+        if (m_player > 0 && r.Player != player) continue;
+        if (m_game > 0 && r.GName != game) continue;
+        if (m_period != kShowAll && !InPeriod(r, today)) continue;
+        m_shown.append(i);
+    }
+}
+
+QString LogStatLogic::Cell(int row, int column) const {
+    if (row < 0 || row >= m_shown.size() || m_shown[row] >= gScore->ScoreTop()) return QString();
+    const ScoreRec& r = gScore->Records()[m_shown[row]];
+    switch (column) {
+    case 0:
+        return StatText::Date(r);
+    case 1:
+        return r.Player;
+    case 2:
+        return r.GName;
+    case 3:
+        return QString::number(r.Score);
+    case 4:
+        return mFunc::FormatSeconds(r.Time);
+    case 5:
+        return QString::number(r.Moves);
+    case 6:
+        return WonLostText(r.Status);
+    case 7:
+        return StatText::GameNo(r.GameNo);
+    }
+    return QString();
+}
