@@ -78,6 +78,13 @@ template <class W> W* OnPanel(W* w) {
     return w;
 }
 
+QListWidget* List(QWidget* parent, const char* name, const QRect& r) {
+    auto* list = OnPanel(new QListWidget(parent));
+    list->setObjectName(QLatin1String(name));
+    list->setGeometry(r);
+    return list;
+}
+
 QLabel* Picture(QWidget* parent, const char* name, const QRect& r) {
     auto* l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
@@ -103,9 +110,7 @@ frmSelect::frmSelect(QWidget* parent) : QDialog(parent) {
         imgMin->setPixmap(gArtProvider->SelectSkinMin());
     }
 
-    lvMain = OnPanel(new QListWidget(this));
-    lvMain->setObjectName(QStringLiteral("lvMain"));
-    lvMain->setGeometry(24, 33, 177, 449);
+    lvMain = List(this, "lvMain", QRect(24, 33, 177, 449));
     lvMain->setViewMode(QListView::IconMode);
     lvMain->setMovement(QListView::Static);
     lvMain->setResizeMode(QListView::Adjust);
@@ -128,9 +133,7 @@ frmSelect::frmSelect(QWidget* parent) : QDialog(parent) {
     tvRight->setHeaderHidden(true);
     tvRight->setColumnCount(1);
 
-    lvDet = OnPanel(new QListWidget(this));
-    lvDet->setObjectName(QStringLiteral("lvDet"));
-    lvDet->setGeometry(240, 355, 233, 135);
+    lvDet = List(this, "lvDet", QRect(240, 355, 233, 135));
     PicBlankSub = Picture(this, "PicBlankSub", QRect(245, 358, 229, 130));
 
     imcPlayer = new QComboBox(this);
@@ -159,9 +162,7 @@ frmSelect::frmSelect(QWidget* parent) : QDialog(parent) {
         PicBlankSub->setPixmap(gArtProvider->SelectBlankSub());
     }
 
-    lvSub = OnPanel(new QListWidget(this));
-    lvSub->setObjectName(QStringLiteral("lvSub"));
-    lvSub->setGeometry(511, 256, 241, 188);
+    lvSub = List(this, "lvSub", QRect(511, 256, 241, 188));
     for (QListWidget* list : {lvDet, lvSub}) {
         list->setFocusPolicy(Qt::NoFocus);
         list->setSelectionMode(QAbstractItemView::NoSelection);

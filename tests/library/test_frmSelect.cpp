@@ -54,13 +54,25 @@ protected:
                 Find<QWidget>(dlg, "lbPlay")->isVisible(), Find<QWidget>(dlg, "lbRules")->isVisible(),
                 Find<QWidget>(dlg, "lbCancel")->x()};
     }
+    // Bob added and "Scarab" remembered in "All Games", so the window opens with it chosen.
+    void RememberScarabForBob() {
+        ASSERT_TRUE(mCustomize::AddPlayer("Bob"));
+        ASSERT_TRUE(mSelect::SetSubKey("All", "Scarab"));
+    }
+    static void Open(frmSelect& dlg) {
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    }
+    static void PickPlayer(frmSelect& dlg, const QString& name) {
+        auto* players = Find<QComboBox>(dlg, "imcPlayer");
+        players->setCurrentIndex(players->findText(name));
+    }
     QString selectWav;
 };
 
 TEST_F(SelectWindow, OpensAsAFixedWindowWithTheBlankPanelsAndItsSound) {
     frmSelect dlg;
-    dlg.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    Open(dlg);
     EXPECT_EQ(dlg.windowTitle(), "Select a Game");
     EXPECT_EQ(dlg.size(), QSize(788, 515));
     EXPECT_EQ(player.Take(), selectWav);
@@ -79,8 +91,7 @@ TEST_F(SelectWindow, OpensAsAFixedWindowWithTheBlankPanelsAndItsSound) {
 TEST_F(SelectWindow, ACategoryAndAnEntryChosenWithTheMouseThenWithTheKeys) {
     ASSERT_TRUE(mGen1::SetHotGame("Scarab", 1));
     frmSelect dlg;
-    dlg.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    Open(dlg);
     auto* lvMain = Find<QListWidget>(dlg, "lvMain");
     auto* tree = Find<QTreeWidget>(dlg, "tvRight");
 
@@ -123,14 +134,11 @@ TEST_F(SelectWindow, ACategoryAndAnEntryChosenWithTheMouseThenWithTheKeys) {
 }
 
 TEST_F(SelectWindow, PlayIsReachedWithTabAndEnterAndDealsTheGame) {
-    ASSERT_TRUE(mCustomize::AddPlayer("Bob"));
-    ASSERT_TRUE(mSelect::SetSubKey("All", "Scarab"));
+    RememberScarabForBob();
     frmSelect dlg;
-    dlg.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    Open(dlg);
     EXPECT_EQ((Shown(dlg)), (Panels{true, false, true, true, 536})) << "the remembered entry is shown";
-    auto* players = Find<QComboBox>(dlg, "imcPlayer");
-    players->setCurrentIndex(players->findText("Bob"));
+    PickPlayer(dlg, "Bob");
     auto* play = Find<QPushButton>(dlg, "lbPlay");
     for (int i = 0; i < 8 && QApplication::focusWidget() != play; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -146,13 +154,10 @@ TEST_F(SelectWindow, PlayIsReachedWithTabAndEnterAndDealsTheGame) {
 }
 
 TEST_F(SelectWindow, CancelWithSpaceClosesWithoutAGameOrANewPlayer) {
-    ASSERT_TRUE(mCustomize::AddPlayer("Bob"));
-    ASSERT_TRUE(mSelect::SetSubKey("All", "Scarab"));
+    RememberScarabForBob();
     frmSelect dlg;
-    dlg.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-    auto* players = Find<QComboBox>(dlg, "imcPlayer");
-    players->setCurrentIndex(players->findText("Bob"));
+    Open(dlg);
+    PickPlayer(dlg, "Bob");
     auto* cancel = Find<QPushButton>(dlg, "lbCancel");
     cancel->setFocus();
     QTest::keyClick(cancel, Qt::Key_Space);

@@ -350,7 +350,9 @@ TEST_F(SelectChoice, AGameNoLongerInTheTableIsNeverDealtWithAnotherGamesRules) {
     EXPECT_FALSE(logic.PlayShown() || logic.RulesShown());
     EXPECT_TRUE(logic.Preview().isNull() && logic.Rules().isEmpty());
     EXPECT_EQ(logic.CancelLeft(), 600);
+    messages->texts.clear(); // the game's creation was told
     EXPECT_FALSE(logic.Play(0));
+    EXPECT_TRUE(messages->texts.isEmpty()) << "nothing was tried";
 
     Choose("Save", "Doomed - 6 (0%)");
     EXPECT_TRUE(logic.PlayShown()) << "the file holds its rules";
