@@ -1,5 +1,6 @@
 #include "SelectTest.h"
 
+#include "core/CoreHooks.h"
 #include "core/mCustomize.h"
 #include "core/mGen1.h"
 #include "library/frmSelect.h"
@@ -110,6 +111,16 @@ TEST_F(SelectWindow, ACategoryAndAnEntryChosenWithTheMouseThenWithTheKeys) {
     EXPECT_EQ(Lines(Find<QListWidget>(dlg, "lvDet")).value(1), "Game Number : Random");
     EXPECT_EQ(Lines(Find<QListWidget>(dlg, "lvSub")).size(), 6);
     EXPECT_FALSE(Find<QLabel>(dlg, "PicPreview")->pixmap().isNull());
+
+    // Rules shows the chosen game's rules, modally, and the window stays open.
+    QStringList rules;
+    Hooks().ShowRules = [&rules](const QString& name, qint16 modal) {
+        rules << name + "/" + QString::number(modal);
+    };
+    QTest::mouseClick(Find<QPushButton>(dlg, "lbRules"), Qt::LeftButton);
+    Hooks().ShowRules = nullptr;
+    EXPECT_EQ(rules, QStringList{"Scarab/1"});
+    EXPECT_TRUE(dlg.isVisible());
 
     // The root again: the blank panels, and Cancel back in its place.
     Click(tree, tree->visualItemRect(tree->topLevelItem(0)));
