@@ -1,4 +1,5 @@
 #include "LibraryTest.h"
+#include "PlainUser.h"
 
 #include "core/CoreHooks.h"
 #include "core/DateText.h"
@@ -313,6 +314,7 @@ TEST_F(FavoritesTest, AFolderDeleteNeverFollowsALink) {
 }
 
 TEST_F(FavoritesTest, WhatCannotBeDeletedIsKeptAndNamed) {
+    AsPlainUser plain(home->Path()); // root reads and deletes whatever the modes say
     const QString inner = top + "/Box/Locked";
     Fav("Box/Locked/Deal");
     ASSERT_TRUE(QFile::setPermissions(inner, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
