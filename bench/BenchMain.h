@@ -8,11 +8,20 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 // Points HOME and the XDG folders into the temporary folder, so no user file is touched.
 inline void UseTemporaryHome(const QTemporaryDir& home) {
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+}
+
+// File-system calls that do nothing but show in a system-call trace where the timed part of a
+// benchmark begins and ends (bench/settings_io.sh looks for them).
+inline void MarkTimedPart(bool begins) {
+    ::access(begins ? "/nonexistent/loomwell-timed-part-begins" : "/nonexistent/loomwell-timed-part-ends",
+             F_OK);
 }
 
 // Runs the benchmarks with the shared objects in a temporary home. Benchmarks of windows run

@@ -1,7 +1,7 @@
 #include "core/BackgroundCanvas.h"
 #include "core/SharedObjects.h"
 #include "core/cFunc.h"
-#include "core/mBackground.h"
+#include "core/mCustomize.h"
 
 #include "BenchMain.h"
 

@@ -31,10 +31,12 @@ static void BM_UndoAllRedoAll(benchmark::State& state) {
     HeadlessBoard board;
     PlayLongGame(board);
     state.counters["records"] = gEngine->GetTransTop();
+    MarkTimedPart(true);
     for (auto _ : state) {
         gEngine->UndoAll(0);
         gEngine->RedoAll(0);
     }
+    MarkTimedPart(false);
     gPlay->SetBoard(nullptr);
 }
 BENCHMARK(BM_UndoAllRedoAll)->Unit(benchmark::kMicrosecond);

@@ -4,8 +4,9 @@
 #include "core/cEngine.h"
 #include "core/cGamePlay.h"
 #include "core/cPlay.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "library/frmAutoSave.h"
+#include "library/frmSelectLogic.h"
 
 #include "BenchMain.h"
 
@@ -52,6 +53,18 @@ static void BM_AutoSaveListOf1000Games(benchmark::State& state) {
         double(logic.Rows(0).isEmpty() || logic.Rows(0).back().Time.isEmpty() ? 0 : 1);
 }
 BENCHMARK(BM_AutoSaveListOf1000Games)->Unit(benchmark::kMillisecond);
+
+// Opening "Incomplete AutoSave" in the Select a Game window: the tree built from the folder.
+static void BM_SelectIncompleteAutoSaveOf1000Files(benchmark::State& state) {
+    FillAutoSaveFolder();
+    SelectLogic logic;
+    for (auto _ : state) {
+        logic.OpenCategory(QStringLiteral("Inc"));
+        benchmark::DoNotOptimize(logic.Tree().Nodes.size());
+    }
+    state.counters["entries"] = double(logic.Tree().Nodes.size() - 1);
+}
+BENCHMARK(BM_SelectIncompleteAutoSaveOf1000Files)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return RunBenchmarks(argc, argv);

@@ -5,7 +5,7 @@
 #include "core/UserMessages.h"
 #include "core/cGamePlay.h"
 #include "core/cScore.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "platform/TextFile.h"
 #include "stats/frmGameStat.h"
 #include "stats/frmHighScore.h"

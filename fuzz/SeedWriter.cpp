@@ -10,7 +10,7 @@
 #include "core/cData.h"
 #include "core/cEngine.h"
 #include "core/cGamePlay.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "core/mRegistry.h"
 #include "core/mStudio.h"
 #include "platform/TextFile.h"

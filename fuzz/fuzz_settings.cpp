@@ -7,7 +7,6 @@
 #include "core/SharedObjects.h"
 #include "core/mCustomize.h"
 #include "core/mOptions.h"
-#include "core/mPlayers.h"
 #include "core/mRegistry.h"
 #include "platform/ArtProvider.h"
 #include "platform/IniFile.h"

@@ -9,7 +9,7 @@
 #include "core/SharedObjects.h"
 #include "core/cData.h"
 #include "core/cPlay.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "platform/TextFile.h"
 
 #include <QDir>

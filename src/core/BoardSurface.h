@@ -16,6 +16,7 @@ struct BoxPicture {
 
 // The boxes of the board: one array of boxes per kind, element 0 of each always there.
 enum class BoxKind { Card, Home, Right, Res, Stock, Waste };
+inline constexpr int kBoxKinds = 6;
 
 // Card and marker boxes as the card-play engine uses them. Units are twips. The main window
 // implements it on a graphics scene; tests use HeadlessBoard.
@@ -39,6 +40,14 @@ public:
     // board.
     virtual void SetContainer(int card, int parentCard) = 0;
     virtual void ToolbarToFront() = 0;
+    // A box put down where it goes: brought to the front, shown, moved there and given its
+    // picture, in that order; one call for the deal's hundred and some placements.
+    virtual void PutDown(BoxKind kind, int index, double left, double top, const BoxPicture& picture) {
+        BringToFront(kind, index);
+        SetVisible(kind, index, true);
+        Move(kind, index, left, top);
+        SetPicture(kind, index, picture);
+    }
 
     // Lets pending events run, so the board is painted and timers tick during a deal or a move.
     virtual void ProcessEvents() = 0;

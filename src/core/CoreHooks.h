@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/UserMessages.h"
+#include "core/UserPrompts.h"
 
 #include <QString>
 
@@ -40,6 +41,8 @@ struct CoreHooks {
 
     // ---- message boxes; without one a message goes to stderr and a question is answered No ----
     UserMessages::Handler Message;
+    // ---- input boxes; without one every prompt is cancelled ----
+    UserPrompts::Handler Prompt;
 };
 
 // The one set of the program.

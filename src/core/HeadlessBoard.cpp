@@ -3,38 +3,36 @@
 #include <functional>
 
 HeadlessBoard::HeadlessBoard() {
-    for (BoxKind k :
-         {BoxKind::Card, BoxKind::Home, BoxKind::Right, BoxKind::Res, BoxKind::Stock, BoxKind::Waste})
-        m_boxes[k].append(Box{});
+    for (auto& list : m_boxes)
+        list.push_back(Box{});
 }
 
 HeadlessBoard::Box* HeadlessBoard::Get(BoxKind kind, int index) {
-    auto& list = m_boxes[kind];
-    return index >= 0 && index < list.size() ? &list[index] : nullptr;
+    auto& list = m_boxes[size_t(kind)];
+    return index >= 0 && size_t(index) < list.size() ? &list[index] : nullptr;
 }
 
 const HeadlessBoard::Box* HeadlessBoard::Find(BoxKind kind, int index) const {
-    auto it = m_boxes.find(kind);
-    if (it == m_boxes.end() || index < 0 || index >= it->size()) return nullptr;
-    return &(*it)[index];
+    const auto& list = m_boxes[size_t(kind)];
+    return index >= 0 && size_t(index) < list.size() ? &list[index] : nullptr;
 }
 
 void HeadlessBoard::Load(BoxKind kind, int index) {
-    auto& list = m_boxes[kind];
-    while (list.size() <= index) {
+    auto& list = m_boxes[size_t(kind)];
+    while (list.size() <= size_t(index)) {
         Box b;
         b.size = list.front().size;
-        list.append(b);
+        list.push_back(b);
     }
 }
 
 void HeadlessBoard::Unload(BoxKind kind, int index) {
-    auto& list = m_boxes[kind];
-    if (index > 0 && index == list.size() - 1) list.removeLast();
+    auto& list = m_boxes[size_t(kind)];
+    if (index > 0 && size_t(index) == list.size() - 1) list.pop_back();
 }
 
 int HeadlessBoard::Count(BoxKind kind) const {
-    return int(m_boxes.value(kind).size());
+    return int(m_boxes[size_t(kind)].size());
 }
 
 void HeadlessBoard::SetPicture(BoxKind kind, int index, const BoxPicture& picture) {
@@ -68,6 +66,16 @@ void HeadlessBoard::BringToFront(BoxKind kind, int index) {
 
 void HeadlessBoard::SetVisible(BoxKind kind, int index, bool visible) {
     if (Box* b = Get(kind, index)) b->visible = visible;
+}
+
+void HeadlessBoard::PutDown(BoxKind kind, int index, double left, double top, const BoxPicture& picture) {
+    if (Box* b = Get(kind, index)) {
+        b->z = m_nextZ++;
+        b->visible = true;
+        b->pos = QPointF(left, top);
+        ++b->moves;
+        b->picture = picture;
+    }
 }
 
 void HeadlessBoard::SetContainer(int card, int parentCard) {

@@ -3,10 +3,11 @@
 #include "core/BoardSurface.h"
 
 #include <QList>
-#include <QMap>
 #include <QStringList>
 
+#include <array>
 #include <functional>
+#include <vector>
 
 // A board without a window: it keeps the state of every box and counts what was done to it,
 // for tests and for running the engine headless.
@@ -36,6 +37,7 @@ public:
     void SetVisible(BoxKind kind, int index, bool visible) override;
     void SetContainer(int card, int parentCard) override;
     void ToolbarToFront() override {}
+    void PutDown(BoxKind kind, int index, double left, double top, const BoxPicture& picture) override;
     void ProcessEvents() override;
     void HoldPainting(bool hold) override { held = hold; }
 
@@ -48,6 +50,7 @@ public:
 
 private:
     Box* Get(BoxKind kind, int index);
-    QMap<BoxKind, QList<Box>> m_boxes;
+    // Indexed by kind: the engine makes about a thousand board calls a deal.
+    std::array<std::vector<Box>, kBoxKinds> m_boxes;
     qint64 m_nextZ = 1;
 };

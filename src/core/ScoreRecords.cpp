@@ -1,7 +1,7 @@
 #include "core/ScoreRecords.h"
 
 #include "core/ScoreLogFile.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 
 #include <QLocale>
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <optional>
 
-// Input boxes, reached from code that has no widgets. The main window installs the real
-// box; tests install their own answers. Without a handler every prompt is cancelled.
+// Input boxes, reached from code that has no widgets, through the Prompt core hook: the
+// program puts the real box there, tests their own answers. Without one every prompt is cancelled.
 namespace UserPrompts {
 
 // Nothing for Cancel; title "" shows the product name.
@@ -15,6 +15,5 @@ using Handler = std::function<std::optional<QString>(const QString& prompt, cons
 
 std::optional<QString> InputBox(const QString& prompt, const QString& title = QString(),
                                 const QString& proposal = QString());
-void SetHandler(Handler handler);
 
 } // namespace UserPrompts

@@ -38,7 +38,7 @@ QString cCustom::StudioFilePath(const QString& gName) {
 
 bool cCustom::Init(const QString& gName) {
     if (gData->IsOriginal(gName)) return LoadStudioFile(gName);
-    return mStudio::LoadStdGame(gName);
+    return mStudio::LoadStdGame(gName, *this);
 }
 
 bool cCustom::LoadStudioFile(const QString& gName) {

@@ -16,7 +16,7 @@
 #include "core/mFunc.h"
 #include "core/mGen.h"
 #include "core/mOptions.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "core/mRegistry.h"
 #include "platform/cFileSystem.h"
 #include "platform/cSoundPlayer.h"

@@ -73,10 +73,11 @@ public:
     qint32 GetCordY(int cell, int pile, int pos, int closed = 0) const;
 
 private:
-    struct Cord {
-        qint32 x, y;
-    };
-    Cord GetCord(int cell, int pile, int pos, int closed) const;
+    // How many steps back a stock or waste position lies (a step every few cards).
+    static qint32 StockStep(int pos);
+    // The stock and the waste stack their cards; the other cells lay out piles in rows.
+    static bool Stacked(int cell) { return cell == ccStock || cell == ccWaste; }
+    static qint32 Columns(const CellLayout& c);
 
     CellLayout m_cells[kCellCount];
     CellLayout m_none;

@@ -31,6 +31,7 @@ public:
     void SetVisible(BoxKind, int, bool) override {}
     void SetContainer(int, int) override {}
     void ToolbarToFront() override {}
+    void PutDown(BoxKind, int, double, double, const BoxPicture&) override {}
     void ProcessEvents() override {}
 };
 
@@ -85,7 +86,8 @@ qint16 cPlay::DeckValue(qint16 id) const {
 }
 
 bool cPlay::ValidPile(qint16 cell, qint16 pile) const {
-    return cell >= 0 && cell < m_piles.size() && pile >= 0 && pile < m_piles[cell].size() && pile < 21;
+    return cell >= 0 && size_t(cell) < m_piles.size() && pile >= 0 && size_t(pile) < m_piles[cell].size() &&
+           pile < 21;
 }
 
 bool cPlay::PileExists(qint16 cell, qint16 pile) const {
@@ -100,7 +102,7 @@ qint16 cPlay::GetTop(qint16 cell, qint16 pile) const {
 qint16 cPlay::GetPicID(qint16 cell, qint16 pile, qint16 pos) const {
     if (!ValidPile(cell, pile) || pos < 0 || pos > GetTop(cell, pile)) return -1;
     const auto& slots = m_piles[cell][pile];
-    return pos < slots.size() ? slots[pos] : -1;
+    return size_t(pos) < slots.size() ? slots[pos] : -1;
 }
 
 qint16 cPlay::GetTopPicID(qint16 cell, qint16 pile) const {
@@ -112,7 +114,10 @@ qint16 cPlay::ClosedCards(qint16 pile) const {
 }
 
 qint16 cPlay::ClosedBelow(qint16 pile, qint16 pos) const {
-    const qint16 top = std::min<qint16>(GetTop(ccHome, pile), qint16(pos - 1));
+    if (pile < 0 || pile >= 21) return 0;
+    // Where a card goes (above the top), every face-down card of the pile is below it.
+    if (pos > GetTop(ccHome, pile)) return m_closed[pile];
+    const qint16 top = qint16(pos - 1);
     qint16 closed = 0;
     for (qint16 p = 0; p <= top; ++p) {
         qint16 id = GetPicID(ccHome, pile, p);
@@ -126,12 +131,18 @@ qint16 cPlay::ClosedBelow(qint16 pile, qint16 pos) const {
 void cPlay::ChangeFaceMode(qint16 id, bool fMode) {
     if (!ValidCard(id)) return;
     m_board->SetPicture(BoxKind::Card, id, fMode ? m_cards[id].FacePicture : m_backPicture);
-    m_cards[id].FaceMode = fMode;
+    SetFace(m_cards[id], fMode);
+}
+
+void cPlay::SetFace(CardRec& c, bool face) {
+    if (c.FaceMode != face && c.Cell == ccHome && c.Pile >= 0 && c.Pile < 21)
+        m_closed[c.Pile] = qint16(m_closed[c.Pile] + (face ? -1 : 1));
+    c.FaceMode = face;
 }
 
 void cPlay::ChangeDecks() {
     m_backPicture = {BoxPicture::Back, mCustomize::GetDeckIndex()};
-    for (qsizetype id = m_cards.size() - 1; id >= 0; --id) {
+    for (qsizetype id = qsizetype(m_cards.size()) - 1; id >= 0; --id) {
         if (!m_cards[id].FaceMode) m_board->SetPicture(BoxKind::Card, int(id), m_backPicture);
     }
 }
@@ -181,26 +192,29 @@ void cPlay::Relayout() {
 void cPlay::SetCardAt(qint16 id, qint16 cell, qint16 pile, qint16 pos, bool face, bool clearOld) {
     if (!ValidCard(id) || !ValidPile(cell, pile) || pos < 0) return;
     CardRec& c = m_cards[id];
+    // Counted face down where it lies, so it leaves its pile's count as it lies now.
+    SetFace(c, true);
     if (clearOld && ValidPile(c.Cell, c.Pile)) {
         auto& old = m_piles[c.Cell][c.Pile];
-        if (c.Pos >= 0 && c.Pos < old.size()) old[c.Pos] = -1;
+        if (c.Pos >= 0 && size_t(c.Pos) < old.size()) old[c.Pos] = -1;
         --m_top[c.Cell][c.Pile];
     }
-    EnsurePileSize(cell, pos);
+    if (size_t(pos) >= m_piles[cell][pile].size()) EnsurePileSize(cell, pos);
     m_piles[cell][pile][pos] = id;
     ++m_top[cell][pile];
     c.Cell = cell;
     c.Pile = pile;
     c.Pos = pos;
-    c.FaceMode = face;
+    SetFace(c, face);
 }
 
 void cPlay::EnsurePileSize(qint16 cell, qint16 pos) {
-    // Every pile of a cell has the same length; the table grows one position at a time.
-    for (auto& slots : m_piles[cell]) {
-        while (slots.size() <= pos)
-            slots.append(-1);
-    }
+    // Every pile of a cell has the same length. Sized for a whole deal at the start, a table
+    // grows here only for a pile longer than any deal makes, and then with room to spare.
+    auto& piles = m_piles[cell];
+    const size_t size = std::max<size_t>(size_t(pos) + 1, (piles.empty() ? 0 : piles.front().size()) + 13);
+    for (auto& slots : piles)
+        if (slots.size() < size) slots.resize(size, qint16(-1));
 }
 
 // ---- the deal ----
@@ -249,7 +263,8 @@ bool cPlay::Init(const QVariant& cGameNo) {
 
 void cPlay::SizeTables() {
     auto table = [](int piles, int positions) {
-        return QVector<QVector<qint16>>(piles + 1, QVector<qint16>(positions + 1, qint16(-1)));
+        return std::vector<std::vector<qint16>>(size_t(piles + 1),
+                                                std::vector<qint16>(size_t(positions + 1), -1));
     };
     qint16 p0 = gGames->Piles(ccHome);
     m_piles.clear();
@@ -259,7 +274,7 @@ void cPlay::SizeTables() {
     if (gGames->Piles(ccWaste) > 0) m_piles[ccWaste] = table(gGames->Piles(ccWaste), m_totalCards);
     m_piles[ccGoal] = table(gGames->Piles(ccGoal), 13);
     if (gGames->Piles(ccRes) > 0) m_piles[ccRes] = table(gGames->Piles(ccRes), 13);
-    m_cards = QVector<CardRec>(m_totalCards);
+    m_cards.assign(size_t(m_totalCards), CardRec{});
     m_deck = QVector<qint16>(m_totalCards, 0);
 }
 
@@ -267,6 +282,8 @@ void cPlay::ResetTops() {
     for (auto& cell : m_top)
         for (qint16& t : cell)
             t = -1;
+    for (qint16& n : m_closed)
+        n = 0;
 }
 
 void cPlay::Shuffle(double gameNo) {
@@ -369,24 +386,27 @@ void cPlay::PlaceCard(qint16 id, qint16 cell, qint16 pile, qint16 pos, qint16 sp
     if (!ValidCard(id)) return;
     const QPointF to = Place(cell, pile, pos);
     const double x = to.x(), y = to.y();
-    m_board->BringToFront(BoxKind::Card, id);
-    m_board->SetVisible(BoxKind::Card, id, true);
     if (speed > 0) {
+        m_board->BringToFront(BoxKind::Card, id);
+        m_board->SetVisible(BoxKind::Card, id, true);
         QPointF from = m_board->Position(BoxKind::Card, id);
         for (int i = 1; i <= speed; ++i)
             m_board->Move(BoxKind::Card, id, from.x() + (x - from.x()) * i / speed,
                           from.y() + (y - from.y()) * i / speed);
+        m_board->Move(BoxKind::Card, id, x, y);
+        SetCardAt(id, cell, pile, pos, fMode, clearOld);
+        ChangeFaceMode(id, fMode);
+    } else {
+        SetCardAt(id, cell, pile, pos, fMode, clearOld);
+        m_board->PutDown(BoxKind::Card, id, x, y, fMode ? m_cards[id].FacePicture : m_backPicture);
     }
-    m_board->Move(BoxKind::Card, id, x, y);
-    SetCardAt(id, cell, pile, pos, fMode, clearOld);
-    ChangeFaceMode(id, fMode);
     m_board->ProcessEvents();
 }
 
 // ---- moves ----
 
 qint16 cPlay::Slot(qint16 cell, qint16 pile, qint16 pos) const {
-    if (!ValidPile(cell, pile) || pos < 0 || pos >= m_piles[cell][pile].size()) return -1;
+    if (!ValidPile(cell, pile) || pos < 0 || size_t(pos) >= m_piles[cell][pile].size()) return -1;
     return m_piles[cell][pile][pos];
 }
 

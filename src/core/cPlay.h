@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BoardSurface.h"
+#include "platform/IniFile.h"
 
 #include <QPoint>
 #include <QVariant>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // One card: its rank, suit, 13-card group, face and place.
 struct CardRec {
@@ -62,7 +64,7 @@ public:
     qint16 TotalCards() const { return m_totalCards; }
     QVariant GameNo() const { return m_gameNo; }
     qint16 BaseRank() const { return m_baseRank; }
-    bool Dealt() const { return !m_cards.isEmpty(); }
+    bool Dealt() const { return !m_cards.empty(); }
     // The card value of a card id (0..TotalCards-1), -1 for no card.
     qint16 DeckValue(qint16 id) const;
 
@@ -108,6 +110,7 @@ public:
 
     private:
         cPlay& m_p;
+        IniFile::SteadyScope m_settings;
     };
 
     // ---- moves ----
@@ -141,8 +144,10 @@ private:
     // Where a completed run of the group goes: its own foundation when empty, else the lowest
     // empty one; -1 when none is empty.
     qint16 RunFoundation(qint16 group) const;
-    bool ValidCard(qint16 id) const { return id >= 0 && id < m_cards.size(); }
+    bool ValidCard(qint16 id) const { return id >= 0 && size_t(id) < m_cards.size(); }
     bool ValidPile(qint16 cell, qint16 pile) const;
+    // Turns a card's record, keeping its pile's face-down count.
+    void SetFace(CardRec& c, bool face);
     void SetCardAt(qint16 id, qint16 cell, qint16 pile, qint16 pos, bool face, bool clearOld);
     void EnsurePileSize(qint16 cell, qint16 pos);
     void SizeTables();
@@ -163,10 +168,14 @@ private:
     qint16 m_totalCards = 0;
     BoxPicture m_backPicture;
     QVector<qint16> m_deck;
-    QVector<CardRec> m_cards;
+    // Standard containers: the engine writes them on every placement, and these never check
+    // for a shared copy first.
+    std::vector<CardRec> m_cards;
     // [cell][pile][position]
-    QVector<QVector<QVector<qint16>>> m_piles;
+    std::vector<std::vector<std::vector<qint16>>> m_piles;
     qint16 m_top[5][21];
+    // The face-down cards of each tableau pile, kept as cards turn and move.
+    qint16 m_closed[21];
     qint16 m_baseRank = 0;
     int m_busy = 0;
     quint64 m_dealCounter = 0;

@@ -8,7 +8,7 @@
 #include "core/UserMessages.h"
 #include "core/cData.h"
 #include "core/cGamePlay.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "platform/TextFile.h"
 #include "platform/cFileSystem.h"
 

@@ -140,8 +140,11 @@ void cSound::Raise(const char* tag) {
 }
 
 void cSound::Play(const QString& mFile) {
+    if (mFile.isEmpty()) return;
+    auto known = m_playable.constFind(mFile);
     // Only a regular file: a stored path to a pipe or a device would block the player.
-    if (mFile.isEmpty() || !QFileInfo(mFile).isFile()) return;
+    if (known == m_playable.constEnd()) known = m_playable.insert(mFile, QFileInfo(mFile).isFile());
+    if (!*known) return;
     mSound::PlayWave(mFile);
 }
 
@@ -157,7 +160,10 @@ QString cSound::GetSound(const QString& mTag) const {
 }
 
 QString cSound::GetDefault(const QString& mWav) const {
-    return DefaultIn(gData->ProgramFolder(), mWav);
+    auto known = m_defaults.constFind(mWav);
+    if (known == m_defaults.constEnd())
+        known = m_defaults.insert(mWav, DefaultIn(gData->ProgramFolder(), mWav));
+    return *known;
 }
 
 QString cSound::DefaultIn(const QString& programFolder, const QString& mWav) {
@@ -171,5 +177,7 @@ QString cSound::DefaultIn(const QString& programFolder, const QString& mWav) {
 }
 
 bool cSound::SetSound(const QString& mTag, const QString& mVal) {
+    m_playable.clear();
+    m_defaults.clear();
     return mRegistry::SaveRegString(RegKeys::Sounds, mTag, mVal);
 }

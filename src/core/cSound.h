@@ -2,6 +2,8 @@
 
 #include "platform/cSoundPlayer.h"
 
+#include <QHash>
+
 #include <QList>
 #include <QString>
 #include <functional>
@@ -73,4 +75,8 @@ private:
     void Raise(const char* tag);
 
     std::unique_ptr<SoundPlayer> m_player;
+    // What the disk said of a path, asked once per path until a sound setting changes: a
+    // game start or a move does not look at the disk again each time.
+    mutable QHash<QString, bool> m_playable;
+    mutable QHash<QString, QString> m_defaults;
 };

@@ -33,11 +33,11 @@ void InitEdition() {
     gData->Refresh_NewGames();
 }
 
-bool LoadStdGame(const QString& name) {
+bool LoadStdGame(const QString& name, cCustom& into) {
     for (const StdGame& g : kStdGames) {
         if (name == QLatin1String(g.name)) {
-            gCustom->Home(10, 4, 13, 0, 1, g.suits, g.mOrder);
-            gCustom->GameName = name;
+            into.Home(10, 4, 13, 0, 1, g.suits, g.mOrder);
+            into.GameName = name;
             return true;
         }
     }

@@ -3,11 +3,14 @@
 #include <QString>
 #include <QVector>
 
+class cCustom;
+
 // The edition: its built-in games, the layout every game of it uses, and its rule names.
 namespace mStudio {
 
 void InitEdition();
-bool LoadStdGame(const QString& name);
+// A built-in game's rules into the definition given (not always the shared one).
+bool LoadStdGame(const QString& name, cCustom& into);
 QString OrderName(qint16 code);
 
 // Turns the current definition (gCustom) into the layout every game of this edition uses.

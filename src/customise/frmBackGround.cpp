@@ -1,7 +1,7 @@
 #include "customise/frmBackGround.h"
 
 #include "core/SharedObjects.h"
-#include "core/mBackground.h"
+#include "core/mCustomize.h"
 #include "platform/ArtProvider.h"
 #include "platform/cFileSystem.h"
 

@@ -3,11 +3,11 @@
 #include "core/FileNames.h"
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
+#include "core/UserPrompts.h"
 #include "core/cData.h"
 #include "core/cFunc.h"
 #include "core/cSound.h"
-#include "core/mBackground.h"
-#include "customise/InputBox.h"
+#include "core/mCustomize.h"
 #include "library/mFileDialogs.h"
 #include "platform/ArtProvider.h"
 #include "platform/cFileSystem.h"
@@ -214,8 +214,9 @@ void frmBackGroundLogic::TileClick(bool checked) {
 bool frmBackGroundLogic::SaveAs() {
     QString name;
     for (;;) {
-        name = InputBox::Ask(QStringLiteral("Please Enter a Name"), kSchemesTitle,
-                             QStringLiteral("Color Scheme 1"));
+        name = UserPrompts::InputBox(QStringLiteral("Please Enter a Name"), kSchemesTitle,
+                                     QStringLiteral("Color Scheme 1"))
+                   .value_or(QString());
         if (name.isEmpty()) return false;
         if (FileNames::IsSafeFileName(name)) break;
         MsgBox(QStringLiteral("Name should not contain these characters : /\\:*?\"<>|"), Buttons::Ok,

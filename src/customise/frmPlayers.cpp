@@ -5,7 +5,7 @@
 #include "core/UserMessages.h"
 #include "core/cData.h"
 #include "core/cSound.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 
 #include <QFrame>
 #include <QGuiApplication>

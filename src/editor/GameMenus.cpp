@@ -1,11 +1,13 @@
 #include "editor/GameMenus.h"
 
+#include "library/mFavorites.h"
 #include "library/mRecent.h"
 
 namespace GameMenus {
 
 void RefreshGameMenus() {
-    // INTEGRATION: mFavorites::RefreshFavMenu() belongs here, before the recent sub-menus.
+    // Both menus list only games the table knows.
+    mFavorites::RefreshFavMenu();
     mRecent::RefreshRecentMenus();
 }
 

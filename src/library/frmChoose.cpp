@@ -10,7 +10,7 @@
 #include "core/mFunc.h"
 #include "core/mGen.h"
 #include "core/mOptions.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "platform/AppIcon.h"
 
 #include <QComboBox>

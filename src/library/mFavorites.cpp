@@ -9,7 +9,7 @@
 #include "core/cData.h"
 #include "core/cGamePlay.h"
 #include "core/mFile.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "platform/MenuIcons.h"
 #include "platform/TextFile.h"
 #include "platform/cFileSystem.h"

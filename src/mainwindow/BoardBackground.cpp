@@ -1,7 +1,7 @@
 #include "mainwindow/BoardBackground.h"
 
 #include "core/BackgroundCanvas.h"
-#include "core/mBackground.h"
+#include "core/mCustomize.h"
 #include "mainwindow/QtBoard.h"
 #include "mainwindow/frmMain.h"
 

@@ -12,7 +12,7 @@
 #include "core/cScore.h"
 #include "core/cSound.h"
 #include "core/mAutoSave.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "core/mRegistry.h"
 #include "library/mFavorites.h"
 #include "library/mPending.h"

@@ -57,8 +57,8 @@ void InstallGuiMessages() {
             return Answer::Ok;
         }
     });
-    UserPrompts::SetHandler(
-        [](const QString& prompt, const QString& title, const QString& proposal) -> std::optional<QString> {
+    Hooks().Prompt =
+        ([](const QString& prompt, const QString& title, const QString& proposal) -> std::optional<QString> {
             bool ok = false;
             QString answer = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
                                                    QLineEdit::Normal, proposal, &ok);

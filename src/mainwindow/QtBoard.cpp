@@ -127,18 +127,20 @@ QtBoard::QtBoard(QWidget* parent)
     setResizeAnchor(QGraphicsView::NoAnchor);
     setDragMode(QGraphicsView::NoDrag);
     setFocusPolicy(Qt::NoFocus);
-    setCacheMode(QGraphicsView::CacheBackground);
+    // The background is already one picture at the viewport's size: a cache of it would be a
+    // second copy of as many megabytes, and drawing either is one copy of the part that changed.
+    setCacheMode(QGraphicsView::CacheNone);
     setRenderHint(QPainter::SmoothPixmapTransform);
     setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing);
-    for (BoxKind k :
-         {BoxKind::Card, BoxKind::Home, BoxKind::Right, BoxKind::Res, BoxKind::Stock, BoxKind::Waste})
-        m_boxes[k].append(NewBox(k, 0, QSizeF(kCardWidth, kCardHeight)));
+    for (int k = 0; k < kBoxKinds; ++k)
+        m_boxes[k].append(NewBox(BoxKind(k), 0, QSizeF(kCardWidth, kCardHeight)));
     LayOut();
 }
 
 QtBoard::~QtBoard() {
     // The scene deletes the items.
-    m_boxes.clear();
+    for (auto& list : m_boxes)
+        list.clear();
 }
 
 QtBoardBox* QtBoard::NewBox(BoxKind kind, int index, QSizeF size) {
@@ -150,9 +152,8 @@ QtBoardBox* QtBoard::NewBox(BoxKind kind, int index, QSizeF size) {
 }
 
 QtBoardBox* QtBoard::Box(BoxKind kind, int index) const {
-    auto it = m_boxes.find(kind);
-    if (it == m_boxes.end() || index < 0 || index >= it->size()) return nullptr;
-    return (*it)[index];
+    const auto& list = m_boxes[size_t(kind)];
+    return index >= 0 && index < list.size() ? list[index] : nullptr;
 }
 
 const QGraphicsItem* QtBoard::Item(BoxKind kind, int index) const {
@@ -172,13 +173,13 @@ QPixmap QtBoard::ShownPicture(BoxKind kind, int index) {
 // ---- the board surface ----
 
 void QtBoard::Load(BoxKind kind, int index) {
-    auto& list = m_boxes[kind];
+    auto& list = m_boxes[size_t(kind)];
     while (list.size() <= index)
         list.append(NewBox(kind, int(list.size()), list.front()->size));
 }
 
 void QtBoard::Unload(BoxKind kind, int index) {
-    auto& list = m_boxes[kind];
+    auto& list = m_boxes[size_t(kind)];
     if (index <= 0 || index != list.size() - 1) return;
     QtBoardBox* box = list.takeLast();
     MarkDirty(box);
@@ -193,7 +194,7 @@ void QtBoard::Unload(BoxKind kind, int index) {
 }
 
 int QtBoard::Count(BoxKind kind) const {
-    return int(m_boxes.value(kind).size());
+    return int(m_boxes[size_t(kind)].size());
 }
 
 void QtBoard::SetPicture(BoxKind kind, int index, const BoxPicture& picture) {
@@ -298,13 +299,11 @@ void QtBoard::HoldPainting(bool hold) {
 
 void QtBoard::SetBackColour(const QColor& colour) {
     m_backColour = colour;
-    resetCachedContent();
     viewport()->update();
 }
 
 void QtBoard::SetBackground(const QPixmap& picture) {
     m_background = picture;
-    resetCachedContent();
     viewport()->update();
 }
 
@@ -397,7 +396,7 @@ void QtBoard::FitTable() {
         return;
     }
     double bottom = 0;
-    for (const QtBoardBox* box : std::as_const(m_boxes[BoxKind::Card]))
+    for (const QtBoardBox* box : std::as_const(m_boxes[size_t(BoxKind::Card)]))
         if (box->isVisible() && !box->parentItem())
             bottom = std::max(bottom, box->pos().y() + box->size.height());
     const double needed = std::max(kMinTableHeight, bottom + 250);

@@ -10,6 +10,8 @@
 #include <QMap>
 #include <QPixmap>
 
+#include <array>
+
 class QGraphicsScene;
 class QTimer;
 class QtBoardBox;
@@ -127,7 +129,7 @@ private:
     void NewTurn();
 
     QGraphicsScene* m_scene;
-    QMap<BoxKind, QList<QtBoardBox*>> m_boxes;
+    std::array<QList<QtBoardBox*>, kBoxKinds> m_boxes;
     qint64 m_nextZ = 1;
     double m_scale = 1.0 / 15;
     double m_tableHeight = kMinTableHeight;

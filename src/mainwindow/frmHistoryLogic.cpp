@@ -10,7 +10,7 @@
 #include "core/cEngine.h"
 #include "core/cGamePlay.h"
 #include "core/mGen1.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "library/mFileDialogs.h"
 #include "platform/TextFile.h"
 #include "platform/cFileSystem.h"

@@ -13,11 +13,11 @@
 #include "core/cScore.h"
 #include "core/cSound.h"
 #include "core/mAutoSave.h"
-#include "core/mBackground.h"
 #include "core/mCustomize.h"
 #include "core/mGen.h"
 #include "editor/RulesAndHelp.h"
 #include "library/frmChoose.h"
+#include "library/frmSelect.h"
 #include "library/mPending.h"
 #include "library/mRecent.h"
 #include "mainwindow/BoardBackground.h"
@@ -120,7 +120,7 @@ void frmMain::InstallCoreHooks() {
     h.SetTitle = [this](const QString& title) {
         if (windowTitle() != title) setWindowTitle(title);
     };
-    h.ChooseGame = [this] { QTimer::singleShot(0, this, &frmMain::ChooseGame); };
+    h.ChooseGame = [this] { QTimer::singleShot(0, this, &frmMain::SelectGame); };
     h.RandomBackground = [] { mCustomize::RandomBackground(); };
     h.StopReplay = [this] {
         tmrForward->stop();
@@ -192,7 +192,12 @@ void frmMain::OpenStartupGame(const QString& commandLine) {
         if (playUnfinished()) return;
         if (cmd.isEmpty()) return;
     }
-    ChooseGame();
+    SelectGame();
+}
+
+void frmMain::SelectGame() {
+    if (gPlay->Busy()) return;
+    frmSelect::Select(this);
 }
 
 void frmMain::ChooseGame() {

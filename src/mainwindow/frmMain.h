@@ -35,6 +35,8 @@ public:
     void OpenStartupGame(const QString& commandLine);
     // Offers the game choice (the number dialog) and starts what was chosen.
     void ChooseGame();
+    // The "Select a Game" window, modal; what it starts is dealt before it returns.
+    void SelectGame();
 
     // Runs every 100 ms and after each command: the enabled and checked state of the commands.
     std::function<void()> UpdateMenus;

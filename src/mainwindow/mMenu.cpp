@@ -4,6 +4,7 @@
 #include "mainwindow/frmMain.h"
 #include "mainwindow/mToolbar.h"
 #include "mainwindow/m_Main.h"
+#include "platform/IniFile.h"
 #include "platform/MenuIcons.h"
 
 #include <QAction>
@@ -72,6 +73,8 @@ bool CommandEnabled(const QString& key) {
 }
 
 void UpdateMenus() {
+    // One look at the settings file for the whole refresh, which runs ten times a second.
+    IniFile::SteadyScope settings;
     QToolBar* bar = gMainWindow ? gMainWindow->Toolbar1() : nullptr;
     for (const CommandRow& row : CommandTable::Rows()) {
         if (row.IsSeparator() || row.SubMenu) continue;

@@ -5,6 +5,8 @@
 #include "mainwindow/CommandTable.h"
 
 #include <QAction>
+#include <QHash>
+#include <QPointer>
 #include <QToolBar>
 
 namespace mToolbar {
@@ -13,6 +15,14 @@ namespace {
 
 // The key travels in a property of its own, so the action's data stays free.
 constexpr char kKeyProperty[] = "toolbarKey";
+
+// The buttons of each built bar by key: the command state is refreshed ten times a second,
+// and a search through the bar's actions and their properties for every command was a
+// large part of it.
+QHash<const QToolBar*, QHash<QString, QPointer<QAction>>>& ButtonMaps() {
+    static QHash<const QToolBar*, QHash<QString, QPointer<QAction>>> maps;
+    return maps;
+}
 
 struct ButtonRow {
     const char* Key;
@@ -135,6 +145,9 @@ void BuildToolbar(QToolBar* bar, std::function<void(const QString& key)> onComma
                   std::function<QIcon(const QString& key)> iconFor) {
     if (!bar) return;
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    auto& map = ButtonMaps()[bar];
+    map.clear();
+    QObject::connect(bar, &QObject::destroyed, [bar] { ButtonMaps().remove(bar); });
     for (const ToolbarItem& item : kItemsTable) {
         const QString key = QLatin1String(item.Key);
         QAction* action = nullptr;
@@ -154,6 +167,7 @@ void BuildToolbar(QToolBar* bar, std::function<void(const QString& key)> onComma
         }
         action->setObjectName(key);
         action->setProperty(kKeyProperty, key);
+        map.insert(key, action);
     }
 }
 
@@ -184,6 +198,9 @@ void UpdateSeparators(QToolBar* bar) {
 
 QAction* Button(QToolBar* bar, const QString& key) {
     if (!bar || key.isEmpty()) return nullptr;
+    auto built = ButtonMaps().constFind(bar);
+    if (built != ButtonMaps().constEnd()) return built->value(key);
+    // A bar not built here.
     const QList<QAction*> actions = bar->actions();
     for (QAction* action : actions) {
         if (action->property(kKeyProperty).toString() == key) return action;

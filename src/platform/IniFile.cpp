@@ -126,8 +126,14 @@ qint64 NowNs() {
     return Ns(t);
 }
 
+// The steady scopes held, and which outermost one is under way.
+int g_steadyDepth = 0;
+quint64 g_steadyRound = 0;
+
 struct CachedFile {
     Signature sig;
+    // The steady round in which the stat last matched (0: none).
+    quint64 checkedIn = 0;
     qint64 readAtNs = 0;
     IniFile::Sections sections;
     bool readable = true;
@@ -161,10 +167,23 @@ bool IniFile::CopyTrusted(qint64 readAtNs, qint64 changedAtNs, bool coarseTimes)
     return readAtNs - changedAtNs > tick;
 }
 
+IniFile::SteadyScope::SteadyScope() {
+    if (g_steadyDepth++ == 0) ++g_steadyRound;
+}
+
+IniFile::SteadyScope::~SteadyScope() {
+    --g_steadyDepth;
+}
+
 IniFile::Sections IniFile::Load(const QString& path, bool* readable) {
-    const Signature before = StatFile(path);
     auto it = Cache().find(path);
+    if (g_steadyDepth > 0 && it != Cache().end() && it->checkedIn == g_steadyRound) {
+        if (readable) *readable = it->readable;
+        return it->sections;
+    }
+    const Signature before = StatFile(path);
     if (it != Cache().end() && it->sig == before && Trusted(*it)) {
+        if (g_steadyDepth > 0) it->checkedIn = g_steadyRound;
         if (readable) *readable = it->readable;
         return it->sections;
     }
@@ -173,6 +192,7 @@ IniFile::Sections IniFile::Load(const QString& path, bool* readable) {
     file.sections = ReadFile(path, &file.readable);
     if (readable) *readable = file.readable;
     file.sig = StatFile(path);
+    if (g_steadyDepth > 0) file.checkedIn = g_steadyRound;
     // Changed while it was read: keep nothing, so the next read looks again.
     if (file.sig == before)
         Cache().insert(path, file);

@@ -25,6 +25,18 @@ public:
     // ones (whole seconds) every one or two seconds.
     static bool CopyTrusted(qint64 readAtNs, qint64 changedAtNs, bool coarseTimes);
 
+    // While one is held (the engine holds one through every deal, move and undo), a copy
+    // checked by a stat since the outermost one began is used without a new stat: one step
+    // of the game reads its settings as they were when it started, with no system call after
+    // the first.
+    class SteadyScope {
+    public:
+        SteadyScope();
+        ~SteadyScope();
+        SteadyScope(const SteadyScope&) = delete;
+        SteadyScope& operator=(const SteadyScope&) = delete;
+    };
+
     static Sections Parse(const QString& text);
     static QString Text(const Sections& sections);
     static bool Save(const QString& path, const Sections& sections, QString* error = nullptr);

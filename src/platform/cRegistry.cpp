@@ -5,21 +5,41 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 
 cRegistry::Location cRegistry::Locate() const {
     if (ClassKey != HKEY_LOCAL_MACHINE) return {};
-    QStringList parts = SectionKey.split('\\', Qt::SkipEmptyParts);
-    if (!parts.isEmpty() && parts.front().compare(QLatin1String("Software"), Qt::CaseInsensitive) == 0)
-        parts.removeFirst();
-    // maker, product, version (the product name already carries it), then the section.
-    if (parts.size() < 3) return {};
+    // Settings are read on every deal and move: each key is taken apart once, and its file
+    // name put together again only when the configuration folder changes.
+    struct Parsed {
+        QString maker, product, group, config, file;
+        bool valid = false;
+    };
+    static QHash<QString, Parsed> parsed;
+    auto it = parsed.find(SectionKey);
+    if (it == parsed.end()) {
+        QStringList parts = SectionKey.split('\\', Qt::SkipEmptyParts);
+        if (!parts.isEmpty() && parts.front().compare(QLatin1String("Software"), Qt::CaseInsensitive) == 0)
+            parts.removeFirst();
+        Parsed p;
+        // maker, product, version (the product name already carries it), then the section.
+        p.valid = parts.size() >= 3;
+        if (p.valid) {
+            p.maker = parts[0];
+            p.product = parts[1];
+            p.group = parts.mid(3).join('/');
+        }
+        it = parsed.insert(SectionKey, p);
+    }
+    if (!it->valid) return {};
     QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (config.isEmpty()) config = QDir::homePath() + QLatin1String("/.config");
-    Location loc;
-    loc.File = config + '/' + parts[0] + '/' + parts[1] + QLatin1String(".ini");
-    loc.Group = parts.mid(3).join('/');
-    return loc;
+    if (config != it->config || it->file.isEmpty()) {
+        it->config = config;
+        it->file = config + '/' + it->maker + '/' + it->product + QLatin1String(".ini");
+    }
+    return {it->file, it->group};
 }
 
 std::optional<QVariant> cRegistry::Value() const {

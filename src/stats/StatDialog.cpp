@@ -1,6 +1,6 @@
 #include "stats/StatDialog.h"
 
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "platform/MenuIcons.h"
 
 #include <QBoxLayout>

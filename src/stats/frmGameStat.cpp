@@ -2,7 +2,7 @@
 
 #include "core/SharedObjects.h"
 #include "core/cSound.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "stats/ChartView.h"
 #include "stats/StatDialog.h"
 #include "stats/mScoreExport.h"

@@ -6,7 +6,7 @@
 #include "core/cGamePlay.h"
 #include "core/cScore.h"
 #include "core/mFunc.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "stats/StatFormulas.h"
 
 namespace {

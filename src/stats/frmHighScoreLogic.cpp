@@ -5,7 +5,7 @@
 #include "core/cGamePlay.h"
 #include "core/cScore.h"
 #include "core/mFunc.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 
 namespace {
 enum class Column { Game, Player, Score, Time, Moves, Status, Date, GameNo };

@@ -5,7 +5,7 @@
 #include "core/cData.h"
 #include "core/cScore.h"
 #include "core/mFunc.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "stats/StatRows.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include "PlainUser.h"
 #include "TestEnv.h"
 
 #include "core/HeadlessBoard.h"
@@ -8,9 +9,9 @@
 #include "core/cGamePlay.h"
 #include "core/cPlay.h"
 #include "core/mAutoSave.h"
+#include "core/mCustomize.h"
 #include "core/mFile.h"
 #include "core/mOptions.h"
-#include "core/mPlayers.h"
 #include "core/mRegistry.h"
 #include "platform/cFileSystem.h"
 
@@ -231,6 +232,7 @@ TEST_F(AutoSaveTest, FilesThatDoNotReadAreListedWithoutAHeaderAndCanBeDeleted) {
 }
 
 TEST_F(AutoSaveTest, AFileWithoutReadPermissionIsListedWithoutAHeader) {
+    AsPlainUser plain(home->Path()); // root reads and deletes whatever the modes say
     const QString path = SavedGame(folder + "/locked.lw0", 4);
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
     QFile probe(path);

@@ -7,7 +7,7 @@
 #include "core/SharedObjects.h"
 #include "core/cData.h"
 #include "core/cFunc.h"
-#include "core/mBackground.h"
+#include "core/mCustomize.h"
 #include "core/mRegistry.h"
 #include "platform/ArtProvider.h"
 #include "platform/RgbValue.h"

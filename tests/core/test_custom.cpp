@@ -54,6 +54,14 @@ TEST_F(CustomTest, BuiltInGames) {
     EXPECT_EQ(gCustom->RPiles, 3);
     EXPECT_FALSE(gCustom->Init("spider"));
     EXPECT_EQ(gCustom->GameName, "Spider Plus") << "an unknown name leaves the definition as it was";
+
+    // A definition of its own (a window's scratch) is filled, and the shared one left alone.
+    cCustom scratch;
+    ASSERT_TRUE(scratch.Init("Spider Single Suit"));
+    EXPECT_EQ(scratch.GameName, "Spider Single Suit");
+    EXPECT_EQ(scratch.Suits, 0);
+    EXPECT_EQ(gCustom->GameName, "Spider Plus");
+    EXPECT_EQ(gCustom->Suits, 2);
 }
 
 TEST_F(CustomTest, SavedGameFileRoundTrip) {

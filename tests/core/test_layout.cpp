@@ -56,7 +56,8 @@ TEST_F(LayoutTest, StockCreepsUpAndLeft) {
     Layout("Spider");
     struct Case {
         int pos, offset;
-    } cases[] = {{0, 0}, {1, 0}, {2, 0}, {3, 30}, {8, 30}, {9, 30}, {15, 60}, {59, 120}, {103, 150}};
+    } cases[] = {{0, 0},   {1, 0},   {2, 0},   {3, 30},  {8, 30},   {9, 30},   {12, 30},
+                 {13, 60}, {15, 60}, {30, 60}, {31, 90}, {59, 120}, {103, 150}};
     for (const Case& c : cases) {
         EXPECT_EQ(gGames->GetCordX(ccStock, 0, c.pos), 2437 - c.offset) << c.pos;
         EXPECT_EQ(gGames->GetCordY(ccStock, 0, c.pos), 560 - c.offset) << c.pos;
@@ -71,6 +72,10 @@ TEST_F(LayoutTest, WideScreensDoNotWrap) {
     EXPECT_EQ(gGames->GetCordX(ccHome, 0, 0), 1906) << "1905.5 rounds to even";
     ScreenWidth = 15363;
     EXPECT_EQ(gGames->GetCordX(ccHome, 0, 0), 1906) << "1906.5 rounds to even";
+    ScreenWidth = 1;
+    EXPECT_EQ(gGames->GetCordX(ccHome, 0, 0), -5774) << "-5774.5 rounds to even";
+    ScreenWidth = 3;
+    EXPECT_EQ(gGames->GetCordX(ccHome, 0, 0), -5774) << "-5773.5 rounds to even";
 }
 
 TEST_F(LayoutTest, RuleValuesFromTheDefinition) {

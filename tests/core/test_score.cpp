@@ -11,7 +11,7 @@
 #include "core/cPlay.h"
 #include "core/cScore.h"
 #include "core/mOptions.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 
 #include <QDir>
 #include <QFile>

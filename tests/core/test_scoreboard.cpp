@@ -4,7 +4,7 @@
 #include "core/ScoreBoard.h"
 #include "core/SharedObjects.h"
 #include "core/cScore.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 
 #include <QDir>
 #include <QFile>

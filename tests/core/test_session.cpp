@@ -14,7 +14,7 @@
 #include "core/cPlay.h"
 #include "core/mGen.h"
 #include "core/mOptions.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "core/mRegistry.h"
 
 #include <QDir>

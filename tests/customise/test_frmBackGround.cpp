@@ -1,14 +1,14 @@
 #include "CustomiseTest.h"
 
-#include "core/mGen1.h"
 #include "core/BackgroundCanvas.h"
 #include "core/ColorScheme.h"
+#include "core/CoreHooks.h"
 #include "core/RegKeys.h"
 #include "core/cData.h"
 #include "core/cFunc.h"
 #include "core/cSound.h"
-#include "core/mBackground.h"
-#include "customise/InputBox.h"
+#include "core/mCustomize.h"
+#include "core/mGen1.h"
 #include "customise/frmBackGround.h"
 #include "library/mFileDialogs.h"
 #include "platform/ArtProvider.h"
@@ -35,10 +35,14 @@ protected:
         CustomiseTest::SetUp();
         canvas.Resize(QSize(120, 80), 1.0);
         mc::SetBackgroundWindow(&canvas, &timer);
-        InputBox::SetHandler([this](const QString& prompt, const QString& title, const QString& def) {
+        Hooks().Prompt = [this](const QString& prompt, const QString& title,
+                                const QString& def) -> std::optional<QString> {
             asked.append(title + "|" + prompt + "|" + def);
-            return answers.isEmpty() ? QString() : answers.takeFirst();
-        });
+            if (answers.isEmpty()) return std::nullopt;
+            const QString answer = answers.takeFirst();
+            if (answer.isEmpty()) return std::nullopt; // an empty answer stands for Cancel
+            return answer;
+        };
         mFile::SetFileDialog({[this](const QString&, const QString& folder, const QString& filter) {
                                   openedIn = folder;
                                   openFilter = filter;
@@ -48,7 +52,6 @@ protected:
     }
     void TearDown() override {
         mFile::SetFileDialog({});
-        InputBox::SetHandler({});
         mc::SetBackgroundWindow(nullptr, nullptr);
         CustomiseTest::TearDown();
     }

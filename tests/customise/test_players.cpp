@@ -6,7 +6,7 @@
 #include "core/SharedObjects.h"
 #include "core/cData.h"
 #include "core/cSound.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "core/mRegistry.h"
 #include "customise/frmPlayers.h"
 

@@ -152,6 +152,20 @@ TEST_F(SoundTest, PlayIgnoresMissingFilesAndFolders) {
     }
 }
 
+TEST_F(SoundTest, TheDiskIsAskedAgainOnlyOnceASoundSettingChanges) {
+    const QString late = home->Path() + "/late.wav";
+    ASSERT_TRUE(gSound->SetSound("Win", late));
+    gSound->Win();
+    EXPECT_TRUE(player.played.isEmpty()) << "not there yet";
+    QFile(UserWav("late.wav")).rename(late);
+    ASSERT_TRUE(QFileInfo(late).isFile());
+    gSound->Win();
+    EXPECT_TRUE(player.played.isEmpty()) << "a game step does not look at the disk again";
+    ASSERT_TRUE(gSound->SetSound("Undo", ""));
+    gSound->Win();
+    EXPECT_EQ(player.Take(), late);
+}
+
 TEST_F(SoundTest, NoPlayerMeansSilence) {
     mSound::SetPlayer(nullptr);
     EXPECT_FALSE(mSound::PlayWave(gData->ProgramFolder() + "/Start.wav"));

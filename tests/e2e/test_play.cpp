@@ -15,11 +15,14 @@
 #include "mainwindow/mMenu.h"
 #include "mainwindow/m_Main.h"
 
+#include <QApplication>
 #include <QGraphicsItem>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace {
 // The real main window, played with the mouse and the keyboard as a person would.
@@ -31,6 +34,9 @@ protected:
         window->resize(1200, 900);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // Shortcuts reach only an active window; on a loaded machine activation can lag.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         m_Main::InitApplication();
     }
     void TearDown() override {
@@ -172,4 +178,40 @@ TEST_F(PlayTest, AGameWonWithTheMouseShowsTheCongratsDialogWhoseToolbarWorksWith
     EXPECT_EQ(statistics, "frmGameStat");
     EXPECT_EQ(gGamePlay->Game_Status, gsNone) << "Close clears the table and starts nothing";
     EXPECT_EQ(gScore->SesTop(), 1);
+}
+
+TEST_F(PlayTest, AFirstStartWithNothingToResumeOpensTheSelectWindowAndPlaysItsChoice) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dlg = QApplication::activeModalWidget();
+        if (!dlg || dlg->windowTitle() != QLatin1String("Select a Game")) return;
+        seen = true;
+        EXPECT_EQ(dlg->parentWidget(), window.get());
+        // The player picks the first game of "All Games" with the keyboard and presses Play.
+        auto* tree = dlg->findChild<QTreeWidget*>("tvRight");
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_Down);
+        auto* play = dlg->findChild<QPushButton*>("lbPlay");
+        play->setFocus();
+        QTest::keyClick(play, Qt::Key_Space);
+    });
+    window->OpenStartupGame(QString());
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(gGamePlay->GameName, gData->GetGName(1));
+    EXPECT_TRUE(gGamePlay->Game_Running);
+
+    // F3 opens it again over the game in play, with the entry just played chosen.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    seen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dlg = QApplication::activeModalWidget();
+        if (!dlg || dlg->windowTitle() != QLatin1String("Select a Game")) return;
+        seen = true;
+        EXPECT_TRUE(dlg->findChild<QPushButton*>("lbPlay")->isVisible());
+        QTest::mouseClick(dlg->findChild<QPushButton*>("lbCancel"), Qt::LeftButton);
+    });
+    QTest::keyClick(window.get(), Qt::Key_F3);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(gGamePlay->Game_Running) << "Cancel leaves the game in play";
 }

@@ -6,7 +6,7 @@
 #include "core/HeadlessBoard.h"
 #include "core/SharedObjects.h"
 #include "core/cPlay.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "core/mRegistry.h"
 
 // A game can be dealt on a headless board, and the main window's menus stand ready.

@@ -1,5 +1,7 @@
 #include "LibraryTest.h"
+#include "PlainUser.h"
 
+#include "core/CoreHooks.h"
 #include "core/DateText.h"
 #include "core/HeadlessBoard.h"
 #include "core/SharedObjects.h"
@@ -7,8 +9,8 @@
 #include "core/cData.h"
 #include "core/cGamePlay.h"
 #include "core/cPlay.h"
+#include "core/mCustomize.h"
 #include "core/mFile.h"
-#include "core/mPlayers.h"
 #include "library/frmAddtoFav.h"
 #include "library/frmOrgFav.h"
 #include "library/mFavorites.h"
@@ -45,7 +47,7 @@ protected:
     void SetUp() override {
         LibraryTest::SetUp();
         mFavorites::SetMenu(menu.get());
-        UserPrompts::SetHandler([this](const QString& prompt, const QString& title, const QString& proposal) {
+        Hooks().Prompt = ([this](const QString& prompt, const QString& title, const QString& proposal) {
             prompts << title + "|" + prompt + "|" + proposal;
             std::optional<QString> a;
             if (!answers.isEmpty()) a = answers.takeFirst();
@@ -56,7 +58,7 @@ protected:
     }
     void TearDown() override {
         Clock::SetNow(std::nullopt);
-        UserPrompts::SetHandler({});
+        Hooks().Prompt = {};
         mFavorites::SetMenu(nullptr);
         LibraryTest::TearDown();
     }
@@ -312,6 +314,7 @@ TEST_F(FavoritesTest, AFolderDeleteNeverFollowsALink) {
 }
 
 TEST_F(FavoritesTest, WhatCannotBeDeletedIsKeptAndNamed) {
+    AsPlainUser plain(home->Path()); // root reads and deletes whatever the modes say
     const QString inner = top + "/Box/Locked";
     Fav("Box/Locked/Deal");
     ASSERT_TRUE(QFile::setPermissions(inner, QFileDevice::ReadOwner | QFileDevice::ExeOwner));

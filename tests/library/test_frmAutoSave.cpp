@@ -8,7 +8,7 @@
 #include "core/cGamePlay.h"
 #include "core/cPlay.h"
 #include "core/mAutoSave.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "core/mRegistry.h"
 #include "library/frmAutoSave.h"
 

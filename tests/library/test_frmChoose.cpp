@@ -5,7 +5,7 @@
 #include "core/cData.h"
 #include "core/cGamePlay.h"
 #include "core/mOptions.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "core/mRegistry.h"
 #include "library/frmChoose.h"
 

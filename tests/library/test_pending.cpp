@@ -12,7 +12,7 @@
 #include "core/mAutoSave.h"
 #include "core/mGen.h"
 #include "core/mOptions.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "library/frmPending.h"
 #include "library/mPending.h"
 #include "mainwindow/mMenu.h"

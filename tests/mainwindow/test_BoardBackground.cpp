@@ -5,7 +5,7 @@
 #include "core/SharedObjects.h"
 #include "core/cData.h"
 #include "core/cGamePlay.h"
-#include "core/mBackground.h"
+#include "core/mCustomize.h"
 #include "mainwindow/QtBoard.h"
 #include "mainwindow/frmMain.h"
 #include "mainwindow/mMenu.h"

@@ -97,7 +97,7 @@ TEST_F(FinishNextTest, NewDealsTheLastGameWithANewNumberAndSelectOffersTheChoice
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal || qobject_cast<frmFinish*>(modal)) return;
             poll->stop();
-            opened = modal->objectName();
+            opened = modal->windowTitle();
             dialogGoneFirst = !frmFinish::Showing() && gGamePlay->Game_Status == gsNone;
             QTest::keyClick(modal, Qt::Key_Escape);
         });
@@ -105,7 +105,7 @@ TEST_F(FinishNextTest, NewDealsTheLastGameWithANewNumberAndSelectOffersTheChoice
     });
     Win("Spider", 78);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 5000));
-    EXPECT_EQ(opened, "frmChoose");
+    EXPECT_EQ(opened, "Select a Game");
     EXPECT_TRUE(dialogGoneFirst);
 }
 

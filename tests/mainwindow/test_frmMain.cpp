@@ -13,7 +13,7 @@
 #include "core/cScore.h"
 #include "core/mGen.h"
 #include "core/mOptions.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "customise/frmSounds.h"
 #include "mainwindow/QtBoard.h"
 #include "mainwindow/frmMain.h"

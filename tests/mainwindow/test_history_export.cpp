@@ -13,7 +13,7 @@
 #include "core/cGames.h"
 #include "core/cPlay.h"
 #include "core/mGen1.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "core/mRegistry.h"
 #include "library/mFileDialogs.h"
 #include "mainwindow/frmHistoryLogic.h"

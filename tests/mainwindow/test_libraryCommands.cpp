@@ -1,20 +1,27 @@
 #include "TestEnv.h"
 
+#include "core/CoreHooks.h"
 #include "core/SharedObjects.h"
 #include "core/cData.h"
 #include "core/cEngine.h"
 #include "core/cGamePlay.h"
 #include "core/mAutoSave.h"
 #include "library/mPending.h"
+#include "library/mSelect.h"
 #include "mainwindow/frmMain.h"
 #include "mainwindow/mMenu.h"
 #include "mainwindow/m_Main.h"
 #include "platform/qMenu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 class LibraryCommandsTest : public CoreTest {
@@ -93,4 +100,46 @@ TEST_F(LibraryCommandsTest, ClosingAGameKeepsItInTheAutoSaveFolder) {
     ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(33))));
     m_Main::DoCommand("Close");
     EXPECT_EQ(mAutoSave::GetAutoSaveGames(false), QStringList{gData->AutoSaveFolder() + "/Spider-33.lw0"});
+}
+
+namespace {
+// Runs `act` on the "Select a Game" window once it is open, from inside its modal loop.
+void WhenSelectOpens(std::function<void(QWidget&)> act, bool* seen) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, act, seen] {
+        QWidget* open = QApplication::activeModalWidget();
+        if (!open || open->objectName() != QLatin1String("frmSelect")) return;
+        poll->deleteLater();
+        poll->stop();
+        *seen = true;
+        act(*open);
+    });
+    poll->start();
+}
+void PressPlay(QWidget& dlg) {
+    QTest::mouseClick(dlg.findChild<QPushButton*>("lbPlay"), Qt::LeftButton);
+}
+} // namespace
+
+TEST_F(LibraryCommandsTest, SelectGameAndNewWithNoGameOpenTheWindowAndItsPlayDeals) {
+    m_Main::InitApplication();
+    ASSERT_TRUE(Enabled("Select"));
+    ASSERT_TRUE(mSelect::SetSubKey("All", "Scarab"));
+    bool seen = false;
+    WhenSelectOpens(PressPlay, &seen);
+    m_Main::DoCommand("Select");
+    QTest::qWait(100);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(gGamePlay->GameName, "Scarab");
+    EXPECT_TRUE(gGamePlay->Game_Running);
+
+    // New with no game remembered asks the same window, once the command that asked is done.
+    seen = false;
+    WhenSelectOpens(
+        [](QWidget& dlg) { QTest::mouseClick(dlg.findChild<QPushButton*>("lbCancel"), Qt::LeftButton); },
+        &seen);
+    Hooks().ChooseGame();
+    QTest::qWait(100);
+    EXPECT_TRUE(seen);
 }

@@ -175,6 +175,23 @@ TEST_F(ToolbarTest, EveryButtonHandsItsOwnKeyToTheCommand) {
     EXPECT_TRUE(Act("AutoPlay")->isChecked());
 }
 
+TEST_F(ToolbarTest, ButtonsAreFoundByKeyOnlyWhileTheyExist) {
+    QAction* undo = Act("Undo");
+    ASSERT_TRUE(undo);
+    EXPECT_EQ(undo->objectName(), "Undo");
+    EXPECT_EQ(Act("NoSuchKey"), nullptr);
+    delete undo;
+    EXPECT_EQ(Act("Undo"), nullptr) << "a deleted button is not handed out";
+    // A bar built again finds its new buttons; one that was never built is searched.
+    mToolbar::BuildToolbar(bar.get(), {}, {});
+    ASSERT_TRUE(Act("Undo"));
+    EXPECT_NE(Act("Undo"), Act("Redo"));
+    QToolBar plain;
+    QAction* own = plain.addAction("own");
+    own->setProperty("toolbarKey", "Own");
+    EXPECT_EQ(mToolbar::Button(&plain, "Own"), own);
+}
+
 TEST_F(ToolbarTest, CustomisableTableGivesKeysCaptionsAndDefaults) {
     const QStringList captions = {"New Game",
                                   "Select Game",

@@ -165,3 +165,36 @@ TEST_F(FilesTest, AHandEditIsSeenAtOnce) {
     QFile::remove(path);
     EXPECT_TRUE(IniFile::Load(path).isEmpty());
 }
+
+TEST_F(FilesTest, ASteadyScopeReadsTheFileAsItWasWhenItBegan) {
+    const QString path = Path("steady.ini");
+    const QString other = Path("other.ini");
+    IniFile::Sections s;
+    IniFile::Set(s, "Options", "UndoSpeed", "5");
+    ASSERT_TRUE(IniFile::Save(path, s));
+    auto speed = [&](const QString& file) {
+        return IniFile::Get(IniFile::Load(file), "Options", "UndoSpeed");
+    };
+    {
+        IniFile::SteadyScope outer;
+        EXPECT_EQ(speed(path), "5");
+        Write("steady.ini", "[Options]\nUndoSpeed=7\n");
+        {
+            IniFile::SteadyScope inner;
+            EXPECT_EQ(speed(path), "5") << "an inner scope goes on with the outer one's copy";
+        }
+        EXPECT_EQ(speed(path), "5");
+        // A file first read inside the scope is read then, and a write is what the file holds.
+        Write("other.ini", "[Options]\nUndoSpeed=2\n");
+        EXPECT_EQ(speed(other), "2");
+        IniFile::Set(s, "Options", "UndoSpeed", "6");
+        ASSERT_TRUE(IniFile::Save(path, s));
+        EXPECT_EQ(speed(path), "6");
+        Write("steady.ini", "[Options]\nUndoSpeed=8\n");
+        EXPECT_EQ(speed(path), "6");
+    }
+    EXPECT_EQ(speed(path), "8") << "out of the scope a change is seen at once";
+    Write("steady.ini", "[Options]\nUndoSpeed=9\n");
+    IniFile::SteadyScope next;
+    EXPECT_EQ(speed(path), "9") << "a new scope looks at the file again";
+}

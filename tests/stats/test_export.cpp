@@ -1,7 +1,7 @@
 #include "TestEnv.h"
 
 #include "core/SharedObjects.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "library/mFileDialogs.h"
 #include "stats/mScoreExport.h"
 

@@ -5,7 +5,7 @@
 #include "core/SharedObjects.h"
 #include "core/cGamePlay.h"
 #include "core/cScore.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "library/mFileDialogs.h"
 #include "stats/ChartView.h"
 #include "stats/frmGameStat.h"

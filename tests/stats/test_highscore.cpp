@@ -4,7 +4,7 @@
 #include "core/SharedObjects.h"
 #include "core/cGamePlay.h"
 #include "core/cScore.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "stats/ChartView.h"
 #include "stats/frmHighScore.h"
 

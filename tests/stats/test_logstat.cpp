@@ -5,7 +5,7 @@
 #include "core/SharedObjects.h"
 #include "core/cData.h"
 #include "core/cScore.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "stats/frmLogStat.h"
 
 #include <QComboBox>

@@ -9,7 +9,7 @@
 #include "core/cGamePlay.h"
 #include "core/cPlay.h"
 #include "core/cScore.h"
-#include "core/mPlayers.h"
+#include "core/mCustomize.h"
 #include "stats/ChartView.h"
 #include "stats/frmSesStat.h"
 

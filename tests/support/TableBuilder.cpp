@@ -75,6 +75,20 @@ bool Consistent(QString* why) {
                     return false;
                 }
             }
+    // The engine keeps each tableau pile's face-down count as cards move and turn.
+    for (qint16 p = 0; p < 21; ++p) {
+        qint16 closed = 0;
+        for (qint16 pos = 0; pos <= gPlay->GetTop(ccHome, p); ++pos)
+            if (!gPlay->FaceMode(gPlay->GetPicID(ccHome, p, pos))) ++closed;
+        if (gPlay->ClosedCards(p) != closed) {
+            if (why)
+                *why = QString("pile %1 counts %2 face down, holds %3")
+                           .arg(p)
+                           .arg(gPlay->ClosedCards(p))
+                           .arg(closed);
+            return false;
+        }
+    }
     int placed = 0;
     for (qint16 c = 0; c < 5; ++c)
         for (qint16 p = 0; p < 21; ++p)
