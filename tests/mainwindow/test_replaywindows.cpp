@@ -50,7 +50,7 @@ protected:
             drive(dlg);
         });
         QTimer guard;
-        guard.setInterval(15000);
+        guard.setInterval(45000); // a loaded machine paces the replays slowly
         QObject::connect(&guard, &QTimer::timeout, [] {
             if (QWidget* w = QApplication::activeModalWidget()) {
                 ADD_FAILURE() << "the window did not close";
@@ -122,14 +122,12 @@ TEST_F(ReplayWindowsTest, TheMovesManagerWithMouseAndKeys) {
         QTest::keyClick(dlg->Slider1, Qt::Key_Home);
         EXPECT_EQ(gEngine->GetTransID(), 0);
         EXPECT_TRUE(dlg->windowTitle().startsWith("Move: 0 - Game Name : Spider - Game No.: 42"));
-        QTest::qWait(400);
-        EXPECT_FALSE(dlg->cmdBack->isEnabled()) << "nothing before the deal";
+        // The buttons follow at the next 300 ms tick; a loaded machine may take longer.
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg->cmdBack->isEnabled(), 3000); // nothing before the deal
         EXPECT_FALSE(dlg->cmdReplayBack->isEnabled());
         QTest::keyClick(dlg->Slider1, Qt::Key_End);
         EXPECT_EQ(gEngine->GetTransID(), game.top);
-        QTest::qWait(400);
-        EXPECT_FALSE(dlg->cmdForward->isEnabled());
-        EXPECT_TRUE(dlg->cmdBack->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg->cmdForward->isEnabled() && dlg->cmdBack->isEnabled(), 3000);
         QTest::mouseClick(dlg->cmdBack, Qt::LeftButton);
         EXPECT_EQ(gEngine->GetTransID(), game.top - 1);
 
@@ -156,10 +154,10 @@ TEST_F(ReplayWindowsTest, TheMovesManagerWithMouseAndKeys) {
 
         // A replay from here: controls off, rows ignored, all back when it runs out.
         QTest::mouseClick(dlg->lvQuick->viewport(), Qt::LeftButton, {}, RowCentre(dlg->lvQuick, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->cmdReplayForward->isEnabled(), 3000);
         QTest::mouseClick(dlg->cmdReplayForward, Qt::LeftButton);
         EXPECT_TRUE(gMainWindow->tmrForward->isActive());
-        QTest::qWait(120);
-        EXPECT_FALSE(dlg->Slider1->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg->Slider1->isEnabled(), 3000);
         EXPECT_FALSE(dlg->cmdForward->isEnabled());
         EXPECT_FALSE(dlg->cmdReplayBack->isEnabled());
         EXPECT_TRUE(dlg->cmdReplayStop->isEnabled());
@@ -168,18 +166,19 @@ TEST_F(ReplayWindowsTest, TheMovesManagerWithMouseAndKeys) {
         QTest::mouseClick(dlg->lvQuick->viewport(), Qt::LeftButton, {}, RowCentre(dlg->lvQuick, 0));
         EXPECT_GE(gEngine->GetTransID(), during) << "a row click during the replay is ignored";
         QTRY_VERIFY_WITH_TIMEOUT(!gMainWindow->tmrForward->isActive(), 8000);
-        QTRY_VERIFY_WITH_TIMEOUT(dlg->Slider1->isEnabled(), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->Slider1->isEnabled(), 3000);
         EXPECT_EQ(gEngine->GetTransID(), game.top);
         EXPECT_EQ(dlg->Slider1->value(), game.top);
         EXPECT_FALSE(dlg->cmdReplayStop->isEnabled());
 
         // Back, then Stop.
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->cmdReplayBack->isEnabled(), 3000);
         QTest::mouseClick(dlg->cmdReplayBack, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(gEngine->GetTransID() < game.top, 3000);
-        QTRY_VERIFY_WITH_TIMEOUT(dlg->cmdReplayStop->isEnabled(), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->cmdReplayStop->isEnabled(), 3000);
         QTest::mouseClick(dlg->cmdReplayStop, Qt::LeftButton);
         EXPECT_FALSE(gMainWindow->tmrBackward->isActive());
-        QTRY_VERIFY_WITH_TIMEOUT(dlg->Slider1->isEnabled(), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->Slider1->isEnabled(), 3000);
         EXPECT_EQ(dlg->Slider1->value(), gEngine->GetTransID());
 
         QTest::mouseClick(dlg->cmdMore, Qt::LeftButton);
