@@ -52,6 +52,17 @@ protected:
         return board->mapFromScene(scene);
     }
     QWidget* Viewport() { return window->Board()->viewport(); }
+    // Press, five moves with the button held, release: a drag as a hand makes it.
+    void DragWithTheMouse(QPoint from, QPoint to) {
+        QTest::mousePress(Viewport(), Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 5; ++i) {
+            const QPoint at = from + (to - from) * i / 5;
+            QMouseEvent move(QEvent::MouseMove, at, Viewport()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(Viewport(), &move);
+        }
+        QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, to);
+    }
     std::unique_ptr<frmMain> window;
 };
 } // namespace
@@ -74,14 +85,7 @@ TEST_F(PlayTest, DealDragUndoSaveAndReopen) {
     ASSERT_GE(card, 0);
     const QPoint from = PointOn(BoxKind::Card, card);
     const QPoint to = PointOn(BoxKind::Card, gPlay->GetTopPicID(ccHome, pile), 400);
-    QTest::mousePress(Viewport(), Qt::LeftButton, {}, from);
-    for (int i = 1; i <= 5; ++i) {
-        QMouseEvent move(QEvent::MouseMove, from + (to - from) * i / 5,
-                         Viewport()->mapToGlobal(from + (to - from) * i / 5), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(Viewport(), &move);
-    }
-    QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, to);
+    DragWithTheMouse(from, to);
     ASSERT_EQ(gPlay->Pile(card), pile) << "the card was dropped with the mouse";
     ASSERT_EQ(gEngine->GetTransTop(), 1);
 
@@ -166,14 +170,7 @@ TEST_F(PlayTest, AGameWonWithTheMouseShowsTheCongratsDialogWhoseToolbarWorksWith
     });
     const QPoint from = PointOn(BoxKind::Card, ace);
     const QPoint to = PointOn(BoxKind::Card, gPlay->GetTopPicID(ccHome, 0), 400);
-    QTest::mousePress(Viewport(), Qt::LeftButton, {}, from);
-    for (int i = 1; i <= 5; ++i) {
-        QMouseEvent move(QEvent::MouseMove, from + (to - from) * i / 5,
-                         Viewport()->mapToGlobal(from + (to - from) * i / 5), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(Viewport(), &move);
-    }
-    QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, to);
+    DragWithTheMouse(from, to);
     ASSERT_TRUE(QTest::qWaitFor([&] { return closedByKey && !gPlay->Busy(); }, 10000));
     EXPECT_EQ(statistics, "frmGameStat");
     EXPECT_EQ(gGamePlay->Game_Status, gsNone) << "Close clears the table and starts nothing";
