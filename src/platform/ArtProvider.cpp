@@ -210,6 +210,8 @@ template <class Make> QPixmap ArtProvider::Cached(Cache& cache, Key key, Make&& 
 }
 
 void ArtProvider::KeepOnlySize(Cache& cache, QSize lastSize, int lastDprMilli) {
+    // Asking an empty cache for its first entry would make it allocate, once every deal.
+    if (cache.isEmpty()) return;
     for (auto it = cache.begin(); it != cache.end();) {
         const Key& k = it.key();
         if (k.w != lastSize.width() || k.h != lastSize.height() || k.dprMilli != lastDprMilli)
