@@ -191,6 +191,5 @@ QString cSound::DefaultIn(const QString& programFolder, const QString& mWav) {
 bool cSound::SetSound(const QString& mTag, const QString& mVal) {
     m_playable.clear();
     m_defaults.clear();
-    m_events.clear();
     return mRegistry::SaveRegString(RegKeys::Sounds, mTag, mVal);
 }
