@@ -88,7 +88,7 @@ qint16 cPlay::DeckValue(qint16 id) const {
 }
 
 bool cPlay::ValidPile(qint16 cell, qint16 pile) const {
-    return cell >= 0 && cell < kCellCount && pile >= 0 && pile < m_tables[cell].piles && pile < 21;
+    return unsigned(cell) < unsigned(kCellCount) && unsigned(pile) < unsigned(m_tables[cell].piles);
 }
 
 bool cPlay::PileExists(qint16 cell, qint16 pile) const {
@@ -194,7 +194,8 @@ void cPlay::MoveMarker(BoxKind kind, qint16 cell, qint16 pile) {
     m_board->Move(kind, pile, at.x, at.y);
 }
 
-void cPlay::SetCardAt(qint16 id, qint16 cell, qint16 pile, qint16 pos, bool face, bool clearOld) {
+// Inline: the deal's every placement comes through here.
+inline void cPlay::SetCardAt(qint16 id, qint16 cell, qint16 pile, qint16 pos, bool face, bool clearOld) {
     if (!ValidCard(id) || !ValidPile(cell, pile) || pos < 0) return;
     CardRec& c = m_cards[id];
     // Counted face down where it lies, so it leaves its pile's count as it lies now.
@@ -289,7 +290,7 @@ bool cPlay::Init(const QVariant& cGameNo) {
 void cPlay::SizeTables() {
     // Each cell keeps a spare pile, and each pile a spare position.
     auto table = [](int piles, int positions) {
-        return piles >= 0 ? PileTable{qint16(piles + 1), positions + 1, 0} : PileTable{};
+        return piles >= 0 ? PileTable{qint16(std::min(piles + 1, 21)), positions + 1, 0} : PileTable{};
     };
     const qint16 p0 = gGames->Piles(ccHome);
     const qint16 waste = gGames->Piles(ccWaste), res = gGames->Piles(ccRes);

@@ -145,7 +145,8 @@ private:
     // Where a completed run of the group goes: its own foundation when empty, else the lowest
     // empty one; -1 when none is empty.
     qint16 RunFoundation(qint16 group) const;
-    bool ValidCard(qint16 id) const { return id >= 0 && size_t(id) < m_cards.size(); }
+    // m_cards holds m_totalCards cards (both set by the deal, both cleared by ClearAll).
+    bool ValidCard(qint16 id) const { return unsigned(id) < unsigned(m_totalCards); }
     bool ValidPile(qint16 cell, qint16 pile) const;
     // Turns a card's record, keeping its pile's face-down count.
     void SetFace(CardRec& c, bool face);
@@ -186,7 +187,7 @@ private:
     // The slots of every pile of every cell in one array: a cell's piles lie one after the
     // other, each `length` positions long. A cell without piles keeps none.
     struct PileTable {
-        qint16 piles = 0; // the cell's piles and the spare one
+        qint16 piles = 0; // the cell's piles and the spare one, no more than m_top has room for
         qint32 length = 0;
         qint32 base = 0;
     };
