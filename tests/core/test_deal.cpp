@@ -312,3 +312,31 @@ TEST_F(DealTest, EveryNumberShufflesAsTheGeneratorAndHalfToEvenRoundingSay) {
         ASSERT_EQ(Deck(), reference(no)) << no;
     }
 }
+
+TEST_F(DealTest, APlaceOutsideTheTablesMovesNothing) {
+    ASSERT_TRUE(gCustom->Init("Spider"));
+    mStudio::SetupLayout();
+    // A crafted layout: more stock piles than the engine keeps tops for.
+    gGames->Stock(30, 2, 532, 0, 30, 1, 0);
+    ASSERT_TRUE(gPlay->Init(QVariant(qlonglong(4))));
+    auto tops = [] {
+        std::vector<qint16> t;
+        for (qint16 cell = 0; cell < kCellCount; ++cell)
+            for (qint16 pile = 0; pile < 21; ++pile)
+                t.push_back(gPlay->GetTop(cell, pile));
+        return t;
+    };
+    const auto before = tops();
+    const qint16 card = gPlay->GetTopPicID(ccHome, 0);
+    struct Place {
+        qint16 cell, pile, pos;
+    } outside[] = {{ccStock, 21, 0}, {ccStock, 29, 0}, {ccHome, 11, 0}, {ccGoal, 9, 0}, {ccWaste, 0, 0},
+                   {ccRes, 0, 0},    {5, 0, 0},        {-1, 0, 0},      {ccHome, 1, -1}};
+    for (const Place& p : outside) {
+        gPlay->PlaceCard(card, p.cell, p.pile, p.pos, 0, true, true);
+        ASSERT_EQ(tops(), before) << p.cell << " " << p.pile << " " << p.pos;
+        ASSERT_EQ(gPlay->Cell(card), ccHome);
+        ASSERT_EQ(gPlay->Pile(card), 0);
+        ASSERT_EQ(gPlay->GetTopPicID(ccHome, 0), card);
+    }
+}
