@@ -1,5 +1,6 @@
 #include "mainwindow/QtBoard.h"
 
+#include "core/BackgroundCanvas.h"
 #include "core/Numbers.h"
 
 #include "core/SharedObjects.h"
@@ -298,7 +299,13 @@ void QtBoard::HoldPainting(bool hold) {
 // ---- painting ----
 
 void QtBoard::SetBackColour(const QColor& colour) {
-    m_backColour = colour;
+    SetBackFade(colour, colour);
+}
+
+void QtBoard::SetBackFade(const QColor& top, const QColor& bottom) {
+    if (top == m_backColour && bottom == m_backBottom) return;
+    m_backColour = top;
+    m_backBottom = bottom;
     viewport()->update();
 }
 
@@ -311,7 +318,7 @@ void QtBoard::drawBackground(QPainter* painter, const QRectF&) {
     // In viewport pixels: the background belongs to the window, not to the table.
     painter->save();
     painter->resetTransform();
-    painter->fillRect(viewport()->rect(), m_backColour);
+    BackgroundCanvas::PaintFill(*painter, viewport()->rect(), m_backColour, m_backBottom);
     if (!m_background.isNull()) painter->drawPixmap(0, 0, m_background);
     painter->restore();
 }
