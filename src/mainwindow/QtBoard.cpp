@@ -354,6 +354,19 @@ QPixmap QtBoard::Render(const BoxPicture& picture, QSizeF twips) {
         break;
     }
     m_pictures.insert(key, pm);
+    // The board keeps what it shows, sharing the provider's copy; once it shows a kind at a new
+    // size, the provider need not keep the old one.
+    auto& renderedAt = m_renderedAt[size_t(picture.kind)];
+    const std::pair<QSize, qreal> now{size, dpr};
+    if (renderedAt != now) {
+        const bool resized = renderedAt.first.isValid();
+        renderedAt = now;
+        if (resized) {
+            if (picture.kind == BoxPicture::Face) gArtProvider->CardFacesDone();
+            if (picture.kind == BoxPicture::Back) gArtProvider->DeckBacksDone();
+            if (picture.kind == BoxPicture::Marker) gArtProvider->PlaceMarkersDone();
+        }
+    }
     return pm;
 }
 

@@ -138,6 +138,8 @@ private:
     QTimer* m_fitTimer;
     qreal m_cachedRatio = 0;
     QHash<PictureKey, QPixmap> m_pictures;
+    // The pixel size and ratio each kind of picture was last rendered at, by BoxPicture kind.
+    std::array<std::pair<QSize, qreal>, 4> m_renderedAt{};
     QColor m_backColour = kBackColour;
     QColor m_backBottom = kBackColour;
     QPixmap m_background;
