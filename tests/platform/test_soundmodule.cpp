@@ -46,9 +46,10 @@ struct WarningCounter {
 
 } // namespace
 
-// The program maps no multimedia, audio or network library until a sound is asked for.
+// The program maps no multimedia, audio or network library until a sound is asked for (no
+// test of this program plays a sound before this one).
 TEST(SoundModuleTest, IsLoadedAtTheFirstSoundAndNotBefore) {
-    if (Mapped("libQt6Multimedia")) GTEST_SKIP() << "an earlier test in this process played a sound";
+    EXPECT_FALSE(Mapped("libQt6Multimedia")) << "linked in, or loaded before any sound";
     ASSERT_TRUE(QFile::exists(BuiltModule()));
     WarningCounter warnings;
     auto player = MakeSystemSoundPlayer();
