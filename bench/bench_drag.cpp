@@ -99,6 +99,7 @@ void BM_DragRunOfThirteen(benchmark::State& state, frmMain* window) {
         Settle();
         QElapsedTimer all;
         qint64 spent = 0;
+        MarkTimedPart(true);
         for (const QPoint& at : path) {
             QCoreApplication::processEvents();
             const QRect before = Covered(board, item);
@@ -110,6 +111,7 @@ void BM_DragRunOfThirteen(benchmark::State& state, frmMain* window) {
             ms.push_back(double(ns) / 1e6);
             if (&at == &path[steps + steps / 2] && !shot.isEmpty()) window->grab().save(shot);
         }
+        MarkTimedPart(false);
         state.SetIterationTime(double(spent) / 1e9);
         state.PauseTiming();
         QMouseEvent release(QEvent::MouseButtonRelease, from, viewport->mapToGlobal(from), Qt::LeftButton,
@@ -126,6 +128,11 @@ void BM_DragRunOfThirteen(benchmark::State& state, frmMain* window) {
     state.counters["steps"] = double(ms.size());
     state.counters["viewport_w"] = viewport->width();
     state.counters["viewport_h"] = viewport->height();
+}
+// The command-state refresh that runs ten times a second, during a drag too.
+void BM_CommandStateTick(benchmark::State& state, frmMain* window) {
+    for (auto _ : state)
+        window->UpdateMenus();
 }
 } // namespace
 
@@ -157,6 +164,8 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(5);
+        benchmark::RegisterBenchmark("BM_CommandStateTick", BM_CommandStateTick, &window)
+            ->Unit(benchmark::kMicrosecond);
         benchmark::Initialize(&argc, argv);
         benchmark::RunSpecifiedBenchmarks();
         gGamePlay->ClearArea();
