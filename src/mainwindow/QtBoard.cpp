@@ -1,5 +1,6 @@
 #include "mainwindow/QtBoard.h"
 
+#include "core/BackgroundCanvas.h"
 #include "core/Numbers.h"
 
 #include "core/SharedObjects.h"
@@ -317,8 +318,14 @@ void QtBoard::HoldPainting(bool hold) {
 // ---- painting ----
 
 void QtBoard::SetBackColour(const QColor& colour) {
+    SetBackFade(colour, colour);
+}
+
+void QtBoard::SetBackFade(const QColor& top, const QColor& bottom) {
+    if (top == m_backColour && bottom == m_backBottom) return;
     EndDragPicture();
-    m_backColour = colour;
+    m_backColour = top;
+    m_backBottom = bottom;
     viewport()->update();
 }
 
@@ -332,7 +339,7 @@ void QtBoard::drawBackground(QPainter* painter, const QRectF&) {
     // In viewport pixels: the background belongs to the window, not to the table.
     painter->save();
     painter->resetTransform();
-    painter->fillRect(viewport()->rect(), m_backColour);
+    BackgroundCanvas::PaintFill(*painter, viewport()->rect(), m_backColour, m_backBottom);
     if (!m_background.isNull()) painter->drawPixmap(0, 0, m_background);
     painter->restore();
 }
@@ -368,6 +375,19 @@ QPixmap QtBoard::Render(const BoxPicture& picture, QSizeF twips) {
         break;
     }
     m_pictures.insert(key, pm);
+    // The board keeps what it shows, sharing the provider's copy; once it shows a kind at a new
+    // size, the provider need not keep the old one.
+    auto& renderedAt = m_renderedAt[size_t(picture.kind)];
+    const std::pair<QSize, qreal> now{size, dpr};
+    if (renderedAt != now) {
+        const bool resized = renderedAt.first.isValid();
+        renderedAt = now;
+        if (resized) {
+            if (picture.kind == BoxPicture::Face) gArtProvider->CardFacesDone();
+            if (picture.kind == BoxPicture::Back) gArtProvider->DeckBacksDone();
+            if (picture.kind == BoxPicture::Marker) gArtProvider->PlaceMarkersDone();
+        }
+    }
     return pm;
 }
 

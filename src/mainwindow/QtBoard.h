@@ -66,9 +66,11 @@ public:
     // Whether animation steps wait out their time: not offscreen, where nobody watches.
     void SetPaced(bool paced) { m_paced = paced; }
 
-    // The back colour is painted first, then the background picture (if any) at the viewport's
-    // top left, in viewport pixels; the owner makes it at the viewport's size after Resized().
+    // The back colour is painted first (or a fade from top to bottom over the viewport's height),
+    // then the background picture (if any) at the viewport's top left, in viewport pixels; the
+    // owner makes it at the viewport's size after Resized().
     void SetBackColour(const QColor& colour);
+    void SetBackFade(const QColor& top, const QColor& bottom);
     void SetBackground(const QPixmap& picture);
     QColor BackColour() const { return m_backColour; }
 
@@ -148,7 +150,10 @@ private:
     QTimer* m_fitTimer;
     qreal m_cachedRatio = 0;
     QHash<PictureKey, QPixmap> m_pictures;
+    // The pixel size and ratio each kind of picture was last rendered at, by BoxPicture kind.
+    std::array<std::pair<QSize, qreal>, 4> m_renderedAt{};
     QColor m_backColour = kBackColour;
+    QColor m_backBottom = kBackColour;
     QPixmap m_background;
 
     // What changed since the last painted frame, in scene coordinates; the timer shows it.
