@@ -1,5 +1,5 @@
 #!/bin/sh
-# Shows that a deal and an undo all / redo all open no settings file: runs their benchmarks
+# Shows that a deal, an undo all / redo all and a drag open no settings file: runs their benchmarks
 # under strace and lists every file call on a settings file made after the timed part began.
 # Usage: bench/settings_io.sh [build folder, default build/release]
 set -eu
@@ -7,7 +7,8 @@ build=${1:-build/release}
 trace=$(mktemp)
 trap 'rm -f "$trace"' EXIT
 status=0
-for run in "bench_deal --benchmark_filter=BM_ShuffleAndDeal" "bench_engine --benchmark_filter=BM_UndoAllRedoAll"; do
+for run in "bench_deal --benchmark_filter=BM_ShuffleAndDeal" "bench_engine --benchmark_filter=BM_UndoAllRedoAll" \
+    "bench_drag --benchmark_filter=BM_DragRunOfThirteen"; do
     set -- $run
     prog=$1
     shift

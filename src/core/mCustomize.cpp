@@ -12,6 +12,7 @@
 #include "core/mPlayers.h"
 #include "core/mRegistry.h"
 #include "platform/ArtProvider.h"
+#include "platform/RgbValue.h"
 #include "platform/cFileSystem.h"
 #include "platform/cRegistry.h"
 
@@ -504,7 +505,7 @@ void DrawColor(qint16 index) {
     if (!g_canvas) return;
     const qint32 top = gArtProvider->ColorValue(index);
     const qint32 bottom = GetFadeIndex() != 0 ? 0 : top;
-    g_canvas->Paint([top, bottom](QPixmap& pm) { gArtProvider->PaintGradient(&pm, top, bottom); }, true);
+    g_canvas->Fill(RgbValue::ToColor(top), RgbValue::ToColor(bottom));
 }
 
 void DrawPicture(const QPixmap& picture) {
@@ -530,8 +531,7 @@ void DrawScheme(const QString& path) {
     if (!g_canvas) return;
     const std::optional<ColorScheme> scheme = ColorScheme::ReadFile(path);
     if (!scheme) return;
-    const qint32 top = scheme->TopColor(), bottom = scheme->BottomColor();
-    g_canvas->Paint([top, bottom](QPixmap& pm) { gArtProvider->PaintGradient(&pm, top, bottom); }, true);
+    g_canvas->Fill(RgbValue::ToColor(scheme->TopColor()), RgbValue::ToColor(scheme->BottomColor()));
 }
 
 QImage LoadPicture(const QString& path) {

@@ -13,7 +13,10 @@ class BoardBackground : public QObject {
 public:
     BoardBackground(frmMain* window, QtBoard* board) : QObject(window), m_board(board) {
         m_canvas.SetPlainColour(board->BackColour());
-        m_canvas.SetShow([board](const QPixmap& pm) { board->SetBackground(pm); });
+        m_canvas.SetShow([this](const QPixmap& pm) {
+            m_board->SetBackFade(m_canvas.FillTop(), m_canvas.FillBottom());
+            m_board->SetBackground(pm);
+        });
         FitBoard();
         mCustomize::SetBackgroundWindow(&m_canvas, window->tmrWallPaper);
         connect(board, &QtBoard::Resized, this, &BoardBackground::FitBoard);

@@ -1,5 +1,6 @@
 #include "mainwindow/QtBoard.h"
 
+#include "core/BackgroundCanvas.h"
 #include "core/Numbers.h"
 
 #include "core/SharedObjects.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <thread>
 
 namespace {
@@ -31,6 +33,8 @@ constexpr qint64 kStepNs = 8'000'000;
 constexpr qint64 kFrameNs = 16'000'000;
 // How far behind its time line an animation may fall and still make the time up.
 constexpr qint64 kCatchUpNs = 100'000'000;
+// What a card's rounded corners may leave uncovered of a card under it, in card widths.
+constexpr double kCornerShare = 1.0 / 8;
 } // namespace
 
 // One box of the board. Its coordinates are twips; it draws its picture at the card's
@@ -72,6 +76,9 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
         if (picture.kind == BoxPicture::None) return;
+        if (board->m_takingDragPicture && board->Carried(this)) return;
+        const double part = board->m_paintingFrame ? painted : size.height();
+        if (part <= 0) return;
         const QRectF target = PictureRect();
         const QPixmap pm = board->Render(picture, target.size());
         if (pm.isNull()) return;
@@ -84,12 +91,17 @@ public:
             painter->drawPixmap(target, pm, QRectF(pm.rect()));
             return;
         }
-        // On whole device pixels, one pixel of the picture to one of the screen.
+        // On whole device pixels, one pixel of the picture to one of the screen; of a card
+        // mostly under others only the rows that can show.
         const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
         const QPointF topLeft(std::round(shown.left() * dpr) / dpr, std::round(shown.top() * dpr) / dpr);
+        QRectF source(pm.rect());
+        if (part < target.height())
+            source.setHeight(std::min(source.height(), std::ceil(source.height() * part / target.height())));
         painter->save();
         painter->resetTransform();
-        painter->drawPixmap(QRectF(topLeft, pmSize), pm, QRectF(pm.rect()));
+        painter->drawPixmap(QRectF(topLeft, QSizeF(pmSize.width(), source.height() / pm.devicePixelRatio())),
+                            pm, source);
         painter->restore();
     }
 
@@ -100,6 +112,8 @@ public:
     BoxPicture picture;
     qreal margin = 15;
     quint64 movedTurn = 0;
+    // The part of it from the top the next frame paints (twips); the rest lies under other cards.
+    double painted = std::numeric_limits<double>::infinity();
 };
 
 QtBoard::QtBoard(QWidget* parent)
@@ -182,6 +196,7 @@ void QtBoard::Unload(BoxKind kind, int index) {
     auto& list = m_boxes[size_t(kind)];
     if (index <= 0 || index != list.size() - 1) return;
     QtBoardBox* box = list.takeLast();
+    if (Carried(box)) EndDragPicture();
     MarkDirty(box);
     // Deleting an item deletes its children: carried cards go back on the board where they are.
     for (QGraphicsItem* child : box->childItems()) {
@@ -210,6 +225,10 @@ void QtBoard::Move(BoxKind kind, int index, double left, double top) {
     if (!box) return;
     const QPointF to(left, top);
     if (box->pos() != to) {
+        // The pointer carries the card it grabbed: the rest of the table stays as it is.
+        if (m_inMouseMove && !m_carried && kind == BoxKind::Card && index == m_grabCard && box->isVisible() &&
+            PaintsFrames())
+            BeginDragPicture(box);
         if (box->movedTurn == m_turn && box->isVisible()) {
             // Moved twice in one go: the engine is animating, and the step before has its time.
             m_animated = true;
@@ -287,6 +306,7 @@ void QtBoard::ProcessEvents() {
 
 void QtBoard::HoldPainting(bool hold) {
     if (hold == m_held) return;
+    EndDragPicture();
     m_held = hold;
     viewport()->setUpdatesEnabled(!hold);
     if (!hold) {
@@ -298,11 +318,19 @@ void QtBoard::HoldPainting(bool hold) {
 // ---- painting ----
 
 void QtBoard::SetBackColour(const QColor& colour) {
-    m_backColour = colour;
+    SetBackFade(colour, colour);
+}
+
+void QtBoard::SetBackFade(const QColor& top, const QColor& bottom) {
+    if (top == m_backColour && bottom == m_backBottom) return;
+    EndDragPicture();
+    m_backColour = top;
+    m_backBottom = bottom;
     viewport()->update();
 }
 
 void QtBoard::SetBackground(const QPixmap& picture) {
+    EndDragPicture();
     m_background = picture;
     viewport()->update();
 }
@@ -311,7 +339,7 @@ void QtBoard::drawBackground(QPainter* painter, const QRectF&) {
     // In viewport pixels: the background belongs to the window, not to the table.
     painter->save();
     painter->resetTransform();
-    painter->fillRect(viewport()->rect(), m_backColour);
+    BackgroundCanvas::PaintFill(*painter, viewport()->rect(), m_backColour, m_backBottom);
     if (!m_background.isNull()) painter->drawPixmap(0, 0, m_background);
     painter->restore();
 }
@@ -347,10 +375,26 @@ QPixmap QtBoard::Render(const BoxPicture& picture, QSizeF twips) {
         break;
     }
     m_pictures.insert(key, pm);
+    // The board keeps what it shows, sharing the provider's copy; once it shows a kind at a new
+    // size, the provider need not keep the old one.
+    auto& renderedAt = m_renderedAt[size_t(picture.kind)];
+    const std::pair<QSize, qreal> now{size, dpr};
+    if (renderedAt != now) {
+        const bool resized = renderedAt.first.isValid();
+        renderedAt = now;
+        if (resized) {
+            if (picture.kind == BoxPicture::Face) gArtProvider->CardFacesDone();
+            if (picture.kind == BoxPicture::Back) gArtProvider->DeckBacksDone();
+            if (picture.kind == BoxPicture::Marker) gArtProvider->PlaceMarkersDone();
+        }
+    }
     return pm;
 }
 
 void QtBoard::MarkDirty(const QtBoardBox* box) {
+    m_coverStale = true;
+    // Anything but the carried cards changing makes the drag's picture of the table wrong.
+    if (m_carried && !Carried(box)) EndDragPicture();
     if (!box->isVisible()) return;
     m_dirty |= box->mapRectToScene(box->boundingRect() | box->childrenBoundingRect());
     if (!m_frameTimer->isActive()) {
@@ -386,6 +430,87 @@ void QtBoard::EndStep() {
 
 void QtBoard::NewTurn() {
     ++m_turn;
+}
+
+// ---- what a frame paints ----
+
+bool QtBoard::Carried(const QGraphicsItem* item) const {
+    if (!m_carried) return false;
+    for (; item; item = item->parentItem())
+        if (item == m_carried) return true;
+    return false;
+}
+
+void QtBoard::BeginDragPicture(QtBoardBox* box) {
+    m_carried = box;
+    m_takingDragPicture = true;
+    m_dragPicture = viewport()->grab();
+    m_takingDragPicture = false;
+}
+
+void QtBoard::EndDragPicture() {
+    if (!m_carried) return;
+    m_carried = nullptr;
+    m_dragPicture = QPixmap();
+}
+
+void QtBoard::PaintCarried(QPainter& painter, const QRect& exposed, QtBoardBox* box) {
+    if (!box->isVisible()) return;
+    const QTransform t = box->sceneTransform() * viewportTransform();
+    if (t.mapRect(box->boundingRect()).intersects(QRectF(exposed))) {
+        painter.setTransform(t);
+        box->paint(&painter, nullptr, nullptr);
+    }
+    // In their stacking order, over the card that carries them.
+    for (QGraphicsItem* child : box->childItems())
+        if (child->type() == QtBoardBox::Type)
+            PaintCarried(painter, exposed, static_cast<QtBoardBox*>(child));
+}
+
+double QtBoard::PaintedHeight(BoxKind kind, int index) const {
+    const QtBoardBox* box = Box(kind, index);
+    if (!box) return 0;
+    return std::min(box->painted, box->size.height());
+}
+
+// A card lying straight over another of its pile (the same left, lower or level, above it in
+// the stacking order) hides all of it below its own top, but for its rounded top corners; a
+// card exactly on another of the same shape hides it whole. Cards that carry or are carried,
+// and boxes of other sizes, are painted whole.
+void QtBoard::FindCoveredCards() {
+    m_coverStale = false;
+    auto& all = m_boxes[size_t(BoxKind::Card)];
+    std::vector<QtBoardBox*> cards;
+    cards.reserve(size_t(all.size()));
+    for (QtBoardBox* box : std::as_const(all)) {
+        box->painted = std::numeric_limits<double>::infinity();
+        if (box->isVisible() && !box->parentItem() && box->childItems().isEmpty() &&
+            box->size == QSizeF(kCardWidth, kCardHeight) &&
+            (box->picture.kind == BoxPicture::Face || box->picture.kind == BoxPicture::Back))
+            cards.push_back(box);
+    }
+    std::sort(cards.begin(), cards.end(), [](const QtBoardBox* a, const QtBoardBox* b) {
+        return a->pos().x() != b->pos().x() ? a->pos().x() < b->pos().x() : a->zValue() < b->zValue();
+    });
+    // Plus two pixels for the rounding of the cards' places to whole pixels.
+    const double corner = kCardWidth * kCornerShare + 2 / m_scale;
+    auto sameShape = [](const BoxPicture& a, const BoxPicture& b) {
+        return a.kind == b.kind && (a.kind == BoxPicture::Back ? a.id == b.id : (a.id >= 1) == (b.id >= 1));
+    };
+    for (size_t i = 0; i < cards.size(); ++i) {
+        QtBoardBox* under = cards[i];
+        for (size_t j = i + 1; j < cards.size() && cards[j]->pos().x() == under->pos().x(); ++j) {
+            const QtBoardBox* over = cards[j];
+            const double dy = over->pos().y() - under->pos().y();
+            if (over->zValue() == under->zValue() || dy < 0) continue;
+            if (dy == 0 && sameShape(over->picture, under->picture)) {
+                under->painted = 0;
+                break;
+            }
+            // Only a card lying well below the top also covers the bottom corners.
+            if (dy >= corner) under->painted = std::min(under->painted, dy + corner);
+        }
+    }
 }
 
 // ---- the table's scale ----
@@ -435,13 +560,28 @@ void QtBoard::LayOut() {
 }
 
 void QtBoard::paintEvent(QPaintEvent* event) {
-    QGraphicsView::paintEvent(event);
+    if (m_carried && !m_dragPicture.isNull()) {
+        // One copy of the table as the drag found it, and the carried cards over it.
+        QPainter painter(viewport());
+        const QRect exposed = event->rect();
+        painter.setClipRegion(event->region());
+        const qreal dpr = m_dragPicture.devicePixelRatio();
+        painter.drawPixmap(exposed.topLeft(), m_dragPicture,
+                           QRectF(QPointF(exposed.topLeft()) * dpr, QSizeF(exposed.size()) * dpr));
+        PaintCarried(painter, exposed, m_carried);
+    } else {
+        if (m_coverStale) FindCoveredCards();
+        m_paintingFrame = true;
+        QGraphicsView::paintEvent(event);
+        m_paintingFrame = false;
+    }
     // The next frame is counted from the end of this one, so slow painting leaves the animation
     // time to keep its pace.
     m_lastFrame.start();
 }
 
 void QtBoard::resizeEvent(QResizeEvent* event) {
+    EndDragPicture();
     QGraphicsView::resizeEvent(event);
     m_fitTimer->start();
     NewTurn();
@@ -519,13 +659,17 @@ void QtBoard::mouseMoveEvent(QMouseEvent* event) {
         m_grabCard = -1;
         return;
     }
+    m_inMouseMove = true;
     Q_EMIT CardMouseMove(id, event->buttons(), InBox(box, event->position()));
+    m_inMouseMove = false;
 }
 
 void QtBoard::mouseReleaseEvent(QMouseEvent* event) {
     NewTurn();
     event->accept();
     const bool last = event->buttons() == Qt::NoButton;
+    // The drop moves cards of the table: it is painted as it is again.
+    if (last) EndDragPicture();
     if (m_grabCard >= 0) {
         const int id = m_grabCard;
         if (last) m_grabCard = -1;

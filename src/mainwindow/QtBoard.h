@@ -66,9 +66,11 @@ public:
     // Whether animation steps wait out their time: not offscreen, where nobody watches.
     void SetPaced(bool paced) { m_paced = paced; }
 
-    // The back colour is painted first, then the background picture (if any) at the viewport's
-    // top left, in viewport pixels; the owner makes it at the viewport's size after Resized().
+    // The back colour is painted first (or a fade from top to bottom over the viewport's height),
+    // then the background picture (if any) at the viewport's top left, in viewport pixels; the
+    // owner makes it at the viewport's size after Resized().
     void SetBackColour(const QColor& colour);
+    void SetBackFade(const QColor& top, const QColor& bottom);
     void SetBackground(const QPixmap& picture);
     QColor BackColour() const { return m_backColour; }
 
@@ -85,6 +87,11 @@ public:
     const QGraphicsItem* Item(BoxKind kind, int index) const;
     BoxPicture Picture(BoxKind kind, int index) const;
     QPixmap ShownPicture(BoxKind kind, int index);
+    // How much of a box, from its top, the last frame painted (twips): less than its height
+    // where cards above it hide the rest, 0 where they hide all of it.
+    double PaintedHeight(BoxKind kind, int index) const;
+    // Whether a drag is painted over a picture of the table taken when it began.
+    bool DragsOverPicture() const { return m_carried != nullptr; }
 
 Q_SIGNALS:
     void CardMouseDown(int id, Qt::MouseButton button, QPointF inBoxTwips);
@@ -127,6 +134,13 @@ private:
     bool PaintsFrames() const;
     void EndStep();
     void NewTurn();
+    // The carried box and what it carries.
+    bool Carried(const QGraphicsItem* item) const;
+    void BeginDragPicture(QtBoardBox* box);
+    void EndDragPicture();
+    void PaintCarried(QPainter& painter, const QRect& exposed, QtBoardBox* box);
+    // Which part of each card the next frame must paint, from the cards that lie over it.
+    void FindCoveredCards();
 
     QGraphicsScene* m_scene;
     std::array<QList<QtBoardBox*>, kBoxKinds> m_boxes;
@@ -136,7 +150,10 @@ private:
     QTimer* m_fitTimer;
     qreal m_cachedRatio = 0;
     QHash<PictureKey, QPixmap> m_pictures;
+    // The pixel size and ratio each kind of picture was last rendered at, by BoxPicture kind.
+    std::array<std::pair<QSize, qreal>, 4> m_renderedAt{};
     QColor m_backColour = kBackColour;
+    QColor m_backBottom = kBackColour;
     QPixmap m_background;
 
     // What changed since the last painted frame, in scene coordinates; the timer shows it.
@@ -157,4 +174,13 @@ private:
 
     int m_grabCard = -1;
     bool m_stockPressed = false;
+    // A drag: the box the pointer carries, and the table without it as it was when the drag began.
+    QtBoardBox* m_carried = nullptr;
+    QPixmap m_dragPicture;
+    bool m_takingDragPicture = false;
+    bool m_inMouseMove = false;
+    // Set when a box changed since the covered parts were last found; whether a paint is the
+    // viewport's own (prints and renders draw every card whole).
+    bool m_coverStale = true;
+    bool m_paintingFrame = false;
 };

@@ -210,7 +210,7 @@ template <class Make> QPixmap ArtProvider::Cached(Cache& cache, Key key, Make&& 
 }
 
 void ArtProvider::KeepOnlySize(Cache& cache, QSize lastSize, int lastDprMilli) {
-    // Asking an empty cache for its first entry would make it allocate, once every deal.
+    // Nothing to walk (a headless deal renders no picture); begin() would detach the hash.
     if (cache.isEmpty()) return;
     for (auto it = cache.begin(); it != cache.end();) {
         const Key& k = it.key();
@@ -406,10 +406,14 @@ void ArtProvider::PaintTiled(QPaintDevice* target, const QPixmap& picture) {
     p.drawTiledPixmap(QRectF(QPointF(0, 0), LogicalSize(target)), picture);
 }
 
+void ArtProvider::DeckBacksDone() {
+    KeepOnlySize(m_backs, QSize(m_lastBack.w, m_lastBack.h), m_lastBack.dprMilli);
+}
+
 void ArtProvider::BackgroundDone() {
     // Background dialogs are closed: the textures and pictures were only needed to paint once.
     m_background.clear();
-    KeepOnlySize(m_backs, QSize(m_lastBack.w, m_lastBack.h), m_lastBack.dprMilli);
+    DeckBacksDone();
     m_backRenderer.reset();
     m_backRendererDeck = 0;
 }

@@ -41,6 +41,8 @@ public:
 
     // Card backs: our drawn backs first (their indexes never move), then one per installed deck.
     QPixmap DeckBack(int deck, QSize size = kCardSize, qreal dpr = 1.0);
+    // Keeps only the backs of the size asked for last.
+    void DeckBacksDone();
     int DeckCount();
     int DeckGroup(int deck);
     QStringList DeckGroups(); // counted list: element 0 the count as text, then the names

@@ -1,83 +1,55 @@
 #include "platform/cSoundPlayer.h"
 
-#include <QAudioDevice>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
-#include <QtEndian>
-#include <optional>
+#include "platform/SoundModule.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QtGlobal>
 
 namespace {
 
-// How long a .wav file plays, from its header; nothing when the header cannot be read.
-std::optional<qint64> WavMilliseconds(const QString& file) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray head = f.read(12);
-    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") return std::nullopt;
-    quint32 byteRate = 0;
-    for (;;) {
-        QByteArray chunk = f.read(8);
-        if (chunk.size() < 8) return std::nullopt;
-        quint32 size = qFromLittleEndian<quint32>(chunk.constData() + 4);
-        if (chunk.startsWith("fmt ")) {
-            QByteArray fmt = f.read(size);
-            if (fmt.size() < 12) return std::nullopt;
-            byteRate = qFromLittleEndian<quint32>(fmt.constData() + 8);
-            if (size % 2) f.read(1);
-        } else if (chunk.startsWith("data")) {
-            if (byteRate == 0) return std::nullopt;
-            return static_cast<qint64>(size) * 1000 / byteRate;
-        } else if (!f.seek(f.pos() + size + size % 2)) {
-            return std::nullopt;
-        }
-    }
-}
-
-// One sound effect, reused. A sound counts as playing from the request until the effect
-// reports its end or an error, but never longer than the file lasts (and a little more):
-// an effect left without an audio device can report itself playing for ever.
-class QtSoundPlayer final : public SoundPlayer {
+// Loads the sound module at the first sound and hands every request to its player. When no
+// candidate loads, every sound is silent: the game goes on, and the reason is said once.
+class ModulePlayer final : public SoundPlayer {
 public:
+    explicit ModulePlayer(QStringList candidates) : m_candidates(std::move(candidates)) {}
+
     bool Play(const QString& file) override {
-        if (QMediaDevices::audioOutputs().isEmpty()) return false;
-        if (!m_effect) {
-            m_effect = std::make_unique<QSoundEffect>();
-            QObject::connect(m_effect.get(), &QSoundEffect::playingChanged, m_effect.get(), [this] {
-                if (m_effect->isPlaying())
-                    m_started = true;
-                else if (m_started)
-                    m_busy = false;
-            });
-            QObject::connect(m_effect.get(), &QSoundEffect::statusChanged, m_effect.get(), [this] {
-                if (m_effect->status() == QSoundEffect::Error) m_busy = false;
-            });
-        }
-        m_effect->stop();
-        m_started = false;
-        m_busy = true;
-        m_limit = WavMilliseconds(file).value_or(kUnknownLength) + kMargin;
-        m_since.start();
-        m_effect->setSource(QUrl::fromLocalFile(file));
-        m_effect->play();
-        // An unplayable file already known to the effect reports no new status.
-        if (m_effect->status() == QSoundEffect::Error) m_busy = false;
-        return true;
+        if (!m_tried) Load();
+        return m_player && m_player->Play(file);
     }
 
-    bool IsPlaying() const override { return m_busy && m_since.elapsed() < m_limit; }
+    bool IsPlaying() const override { return m_player && m_player->IsPlaying(); }
 
 private:
-    static constexpr qint64 kUnknownLength = 3000; // ms
-    static constexpr qint64 kMargin = 500;         // ms, for loading the file
+    void Load() {
+        m_tried = true;
+        QString why = QStringLiteral("no %1 found").arg(QLatin1String(SoundModule::kFileName));
+        for (const QString& path : std::as_const(m_candidates)) {
+            // Only a regular file: the loader would wait for ever on a pipe.
+            if (!QFileInfo(path).isFile()) continue;
+            // Never unloaded: the multimedia libraries keep threads and global state.
+            QLibrary library(path);
+            if (!library.load()) {
+                why = library.errorString();
+                continue;
+            }
+            auto make = reinterpret_cast<SoundModule::MakePlayer>(library.resolve(SoundModule::kEntryPoint));
+            if (!make) {
+                why = QStringLiteral("%1 is not the sound module").arg(path);
+                library.unload();
+                continue;
+            }
+            m_player.reset(make());
+            if (m_player) return;
+        }
+        qWarning().noquote() << QStringLiteral("Sounds are off: %1").arg(why.simplified());
+    }
 
-    std::unique_ptr<QSoundEffect> m_effect;
-    QElapsedTimer m_since;
-    qint64 m_limit = 0;
-    bool m_busy = false;
-    bool m_started = false;
+    QStringList m_candidates;
+    bool m_tried = false;
+    std::unique_ptr<SoundPlayer> m_player;
 };
 
 SoundPlayer* g_player = nullptr;
@@ -85,7 +57,11 @@ SoundPlayer* g_player = nullptr;
 } // namespace
 
 std::unique_ptr<SoundPlayer> MakeSystemSoundPlayer() {
-    return std::make_unique<QtSoundPlayer>();
+    return MakeModuleSoundPlayer(SoundModule::Candidates(QCoreApplication::applicationDirPath()));
+}
+
+std::unique_ptr<SoundPlayer> MakeModuleSoundPlayer(QStringList candidates) {
+    return std::make_unique<ModulePlayer>(std::move(candidates));
 }
 
 namespace mSound {

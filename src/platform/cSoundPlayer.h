@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 // What plays a sound file. The game asks for a file and never waits: Play returns at once,
@@ -14,8 +15,12 @@ public:
     virtual bool IsPlaying() const = 0;
 };
 
-// The player over Qt Multimedia; silent without an audio device.
+// The player over Qt Multimedia; silent without an audio device. It lives in the sound module
+// (SoundModule.h), which is loaded at the first sound, not before.
 std::unique_ptr<SoundPlayer> MakeSystemSoundPlayer();
+// The same from the first of `candidates` (module paths) that loads; when none does, every
+// sound is silent and one line on stderr says why.
+std::unique_ptr<SoundPlayer> MakeModuleSoundPlayer(QStringList candidates);
 
 // The one place the game's sounds reach the player.
 namespace mSound {

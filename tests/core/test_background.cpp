@@ -590,3 +590,40 @@ TEST(BackgroundCanvasTest, KeepsWhatANewSizeMustPaintAgainAndNoMore) {
     canvas.Resize(QSize(41, 10), 1.0);
     EXPECT_EQ(pixel(2 + int(BackgroundCanvas::kMaxPaintings) - 1, 0), Qt::black);
 }
+
+// The ground is kept as its colours: a picture exists only while something is painted over it,
+// and the picture asked for shows the same ground.
+TEST(BackgroundCanvasTest, AGroundOfColoursKeepsNoPicture) {
+    BackgroundCanvas canvas;
+    QList<bool> shown; // whether each show had a picture
+    canvas.SetShow([&](const QPixmap& pm) { shown << !pm.isNull(); });
+    canvas.SetPlainColour(Qt::black);
+    canvas.Resize(QSize(20, 10), 1.0);
+    EXPECT_FALSE(canvas.HasPicture());
+    EXPECT_EQ(canvas.FillTop(), QColor(Qt::black));
+    EXPECT_EQ(canvas.Pixmap().size(), QSize(20, 10));
+
+    canvas.Fill(Qt::red, Qt::blue);
+    EXPECT_FALSE(canvas.HasPicture());
+    EXPECT_EQ(canvas.FillTop(), QColor(Qt::red));
+    EXPECT_EQ(canvas.FillBottom(), QColor(Qt::blue));
+    const QImage ground = canvas.Pixmap().toImage();
+    EXPECT_GT(ground.pixelColor(0, 0).red(), 200);
+    EXPECT_GT(ground.pixelColor(0, 9).blue(), 200);
+
+    // A painting over the ground keeps a picture, the ground under it; a new size keeps both.
+    canvas.Paint([](QPixmap& pm) { QPainter(&pm).fillRect(0, 0, 1, 1, Qt::white); }, false);
+    EXPECT_TRUE(canvas.HasPicture());
+    canvas.Resize(QSize(30, 10), 1.0);
+    EXPECT_EQ(canvas.Pixmap().toImage().pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_GT(canvas.Pixmap().toImage().pixelColor(29, 9).blue(), 200);
+
+    // A new ground forgets the paintings and the picture; Clear goes back to the plain colour.
+    canvas.Fill(Qt::green, Qt::green);
+    EXPECT_FALSE(canvas.HasPicture());
+    EXPECT_EQ(canvas.Pixmap().toImage().pixelColor(0, 0), QColor(Qt::green));
+    canvas.Clear();
+    EXPECT_FALSE(canvas.HasPicture());
+    EXPECT_EQ(canvas.FillBottom(), QColor(Qt::black));
+    EXPECT_EQ(shown, (QList<bool>{false, false, true, true, false, false}));
+}

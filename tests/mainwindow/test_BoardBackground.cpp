@@ -119,3 +119,50 @@ TEST_F(BoardBackgroundTest, TheBackgroundCommandOpensTheDialogModally) {
     m_Main::DoCommand("Background");
     EXPECT_EQ(title, "Customize Background");
 }
+
+// A ground of colours is painted by the board itself, at every size, with no picture kept;
+// a picture over it is kept and shown over the same ground.
+TEST_F(BoardBackgroundTest, AColourGroundKeepsNoPictureAndTheBoardPaintsItsFade) {
+    ASSERT_TRUE((ColorScheme{240, 0, 0, 0, 0, 240}).WriteFile(gData->SchemeFolder() + "/Fade"));
+    ASSERT_TRUE(mc::SetSchemeFile(gData->SchemeFolder() + "/Fade"));
+    ASSERT_TRUE(mc::SetBackIndex(mc::bkColorSchemes));
+    Open();
+    BackgroundCanvas* canvas = mc::BackgroundWindow();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_FALSE(canvas->HasPicture());
+    auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) <= 4 && std::abs(a.green() - b.green()) <= 4 &&
+               std::abs(a.blue() - b.blue()) <= 4;
+    };
+    auto check = [&] {
+        const QSize view = window->Board()->viewport()->size();
+        EXPECT_TRUE(near(Shown(QPoint(view.width() - 2, 0)), QColor(240, 0, 0)));
+        EXPECT_TRUE(near(Shown(QPoint(1, view.height() - 1)), QColor(0, 0, 240)));
+        // The same pixels as the picture the canvas paints when asked for one.
+        const QPoint mid(view.width() / 2, view.height() / 2);
+        EXPECT_EQ(Shown(mid), canvas->Pixmap().toImage().pixelColor(mid));
+    };
+    check();
+    window->resize(window->width() + 150, window->height() + 90);
+    QTest::qWait(50);
+    EXPECT_FALSE(canvas->HasPicture());
+    check();
+
+    ASSERT_TRUE(mc::SetBackIndex(mc::bkColors));
+    ASSERT_TRUE(mc::SetFadeIndex(0));
+    ASSERT_TRUE(mc::SetColorIndex(2));
+    mc::ApplyBackground();
+    EXPECT_FALSE(canvas->HasPicture());
+    EXPECT_EQ(Shown(QPoint(5, 5)), RgbValue::ToColor(gArtProvider->ColorValue(2)));
+
+    ASSERT_TRUE(mc::SetEnableTile(0));
+    QPixmap dot(QSize(4, 4));
+    dot.fill(Qt::yellow);
+    mc::DrawPicture(dot);
+    EXPECT_TRUE(canvas->HasPicture()) << "a picture over the ground is kept";
+    const QSize view = window->Board()->viewport()->size();
+    EXPECT_EQ(Shown(QPoint(5, 5)), RgbValue::ToColor(gArtProvider->ColorValue(2)));
+    EXPECT_EQ(Shown(QPoint(view.width() / 2, view.height() / 2)), QColor(Qt::yellow));
+    mc::ApplyBackground();
+    EXPECT_FALSE(canvas->HasPicture());
+}

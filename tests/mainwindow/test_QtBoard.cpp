@@ -13,11 +13,14 @@
 #include <QElapsedTimer>
 #include <QGraphicsItem>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -517,6 +520,180 @@ TEST_F(BoardTest, PlacementsAtSpeedZeroPaintNothingByThemselves) {
     QTest::qWait(40);
     EXPECT_GE(recorder.painted.size(), 1);
     board->viewport()->removeEventFilter(&recorder);
+}
+
+// ---- what a frame paints ----
+
+// Cards laid out as on a table: a fanned pile of backs and faces, one back under a single face,
+// a stack of backs on one place and a card across two piles.
+class BoardFrameTest : public BoardTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        Show();
+        int id = 1;
+        auto back = [&](double x, double y) {
+            PutCard(id, x, y);
+            board->SetPicture(BoxKind::Card, id, {BoxPicture::Back, 1});
+            return id++;
+        };
+        auto face = [&](double x, double y, int f) {
+            PutCard(id, x, y, f);
+            return id++;
+        };
+        for (int i = 0; i < 4; ++i)
+            pile.push_back(back(1000, 2200 + 60.0 * i));
+        for (int i = 0; i < 3; ++i)
+            pile.push_back(face(1000, 2440 + 250.0 * i, 20 + i));
+        pair[0] = back(3000, 2200);
+        pair[1] = face(3000, 2260, 5);
+        for (int i = 0; i < 5; ++i)
+            stack.push_back(back(500, 500));
+        across = face(3600, 2700, 9);
+        onBack[0] = back(8000, 2200);
+        onBack[1] = face(8000, 2200, 30);
+        runTop = face(6000, 2200, 13);
+        runNext = face(6000, 2450, 12);
+        QApplication::processEvents();
+    }
+    // The board as it is with every card painted whole, as a render of it draws it.
+    QImage Reference() const {
+        QImage image(board->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        board->QGraphicsView::render(&painter, QRectF(QPointF(), QSizeF(image.size())),
+                                     board->viewport()->rect());
+        return image;
+    }
+    // What the viewport paints now.
+    QImage Frame() const {
+        return board->viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    // Pixels that differ, but for the outline of the stack of cards on one place, whose edge
+    // pixels blend with the cards under them when those are painted.
+    int Differences(const QImage& a, const QImage& b) const {
+        if (a.size() != b.size()) return a.width() * a.height();
+        const QRect stacked = board
+                                  ->mapFromScene(QRectF(board->Position(BoxKind::Card, stack.front()),
+                                                        QSizeF(kCardWidth, kCardHeight)))
+                                  .boundingRect();
+        const int corner = int(std::ceil(kCardWidth / 8 * board->Scale())) + 2;
+        const QRect outer = stacked.adjusted(-2, -2, 2, 2), inner = stacked.adjusted(2, 2, -2, -2);
+        auto onStackOutline = [&](int x, int y) {
+            if (!outer.contains(x, y)) return false;
+            if (!inner.contains(x, y)) return true;
+            const bool nearX = x - stacked.left() <= corner || stacked.right() - x <= corner;
+            const bool nearY = y - stacked.top() <= corner || stacked.bottom() - y <= corner;
+            return nearX && nearY;
+        };
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y) && !onStackOutline(x, y)) ++n;
+        return n;
+    }
+    std::vector<int> pile, stack;
+    int pair[2] = {}, onBack[2] = {};
+    int across = 0, runTop = 0, runNext = 0;
+};
+
+TEST_F(BoardFrameTest, CardsUnderOthersArePaintedOnlyWhereTheyShow) {
+    EXPECT_EQ(Differences(Frame(), Reference()), 0);
+    const double cardHeight = kCardHeight;
+    for (size_t i = 0; i + 1 < stack.size(); ++i)
+        EXPECT_EQ(board->PaintedHeight(BoxKind::Card, stack[i]), 0) << "stacked card " << i;
+    EXPECT_EQ(board->PaintedHeight(BoxKind::Card, stack.back()), cardHeight);
+    // A face-down card of the pile shows its strip and its corners; the one under the lone
+    // face is painted whole, as the face's bottom corners show its own.
+    EXPECT_LT(board->PaintedHeight(BoxKind::Card, pile[0]), cardHeight / 3);
+    EXPECT_LT(board->PaintedHeight(BoxKind::Card, pile[4]), cardHeight / 2);
+    EXPECT_EQ(board->PaintedHeight(BoxKind::Card, pile.back()), cardHeight);
+    EXPECT_EQ(board->PaintedHeight(BoxKind::Card, pair[0]), cardHeight);
+    EXPECT_EQ(board->PaintedHeight(BoxKind::Card, across), cardHeight);
+    // A face exactly on a back: the back's corners may show round the face's.
+    EXPECT_GT(board->PaintedHeight(BoxKind::Card, onBack[0]), 0);
+
+    // What changes on the table changes what is covered.
+    board->Move(BoxKind::Card, stack.back(), 500, 4000);
+    board->Move(BoxKind::Card, pile.back(), 1300, 2940);
+    QApplication::processEvents();
+    EXPECT_EQ(Differences(Frame(), Reference()), 0);
+    EXPECT_EQ(board->PaintedHeight(BoxKind::Card, stack[stack.size() - 3]), 0);
+    EXPECT_EQ(board->PaintedHeight(BoxKind::Card, stack[stack.size() - 2]), cardHeight);
+    EXPECT_EQ(board->PaintedHeight(BoxKind::Card, pile[pile.size() - 2]), cardHeight);
+}
+
+TEST_F(BoardFrameTest, ADragPaintsTheCarriedCardsOverTheTableAsItWas) {
+    // What the engine does with a run: the first card carries the next.
+    board->SetContainer(runNext, runTop);
+    board->Move(BoxKind::Card, runNext, 0, 250);
+    QPointF grabbed;
+    QObject::connect(board.get(), &QtBoard::CardMouseDown,
+                     [&](int, Qt::MouseButton, QPointF inBox) { grabbed = inBox; });
+    QObject::connect(board.get(), &QtBoard::CardMouseMove, [&](int id, Qt::MouseButtons, QPointF inBox) {
+        const QPointF at = board->Position(BoxKind::Card, id);
+        board->Move(BoxKind::Card, id, at.x() + inBox.x() - grabbed.x(), at.y() + inBox.y() - grabbed.y());
+    });
+    const QPoint start = Pixel({6500, 2300});
+    Press(start);
+    EXPECT_FALSE(board->DragsOverPicture()) << "a press alone moves nothing";
+    for (QPoint step : {QPoint(-20, 5), QPoint(-150, 40), QPoint(-330, 60)}) {
+        MoveTo(start + step);
+        ASSERT_TRUE(board->DragsOverPicture());
+        // Over the pile and the card across two piles: the table under the run as it is.
+        EXPECT_EQ(Differences(Frame(), Reference()), 0) << step.x();
+    }
+    // Anything else that changes on the table is painted as it is from then on.
+    board->SetPicture(BoxKind::Card, across, {BoxPicture::Face, 40});
+    EXPECT_FALSE(board->DragsOverPicture());
+    EXPECT_EQ(Differences(Frame(), Reference()), 0);
+    MoveTo(start + QPoint(-340, 70));
+    EXPECT_EQ(Differences(Frame(), Reference()), 0);
+    Release(start + QPoint(-340, 70));
+    EXPECT_FALSE(board->DragsOverPicture());
+
+    // A new drag takes a new picture; the release ends it.
+    Press(start + QPoint(-340, 70));
+    MoveTo(start);
+    EXPECT_TRUE(board->DragsOverPicture());
+    EXPECT_EQ(Differences(Frame(), Reference()), 0);
+    Release(start);
+    EXPECT_FALSE(board->DragsOverPicture());
+    EXPECT_EQ(Differences(Frame(), Reference()), 0);
+
+    // A new size, a new background, a held board or the carried card taken off the board
+    // ends the picture.
+    QPixmap picture(200, 100);
+    picture.fill(Qt::darkBlue);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"taller", [&] { board->resize(1200, 900); }},
+        {"colour", [&] { board->SetBackColour(Qt::darkRed); }},
+        {"picture", [&] { board->SetBackground(picture); }},
+        {"held", [&] { board->HoldPainting(true); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        Press(start);
+        MoveTo(start + QPoint(-30, 0));
+        ASSERT_TRUE(board->DragsOverPicture());
+        change();
+        QApplication::processEvents();
+        EXPECT_FALSE(board->DragsOverPicture());
+        board->HoldPainting(false);
+        EXPECT_EQ(Differences(Frame(), Reference()), 0);
+        MoveTo(start);
+        Release(start);
+    }
+    const int last = board->Count(BoxKind::Card);
+    PutCard(last, 9500, 4000, 33);
+    QApplication::processEvents();
+    const QPoint onLast = Pixel({9800, 4100});
+    Press(onLast);
+    MoveTo(onLast + QPoint(-40, -40));
+    ASSERT_TRUE(board->DragsOverPicture());
+    board->Unload(BoxKind::Card, last);
+    EXPECT_FALSE(board->DragsOverPicture());
+    EXPECT_EQ(Differences(Frame(), Reference()), 0);
+    Release(onLast);
 }
 
 // ---- the engine on the board ----
