@@ -49,6 +49,35 @@ public:
         SetPicture(kind, index, picture);
     }
 
+    // A box carried to where it goes: brought to the front, shown, moved from where it lies in
+    // `steps` equal steps and once more onto the place, then given its picture.
+    virtual void Glide(BoxKind kind, int index, int steps, double left, double top,
+                       const BoxPicture& picture) {
+        BringToFront(kind, index);
+        SetVisible(kind, index, true);
+        const QPointF from = Position(kind, index);
+        for (int i = 1; i <= steps; ++i)
+            Move(kind, index, from.x() + (left - from.x()) * i / steps,
+                 from.y() + (top - from.y()) * i / steps);
+        Move(kind, index, left, top);
+        SetPicture(kind, index, picture);
+    }
+    // Elements 0..count-1 of a kind (element 0 is always there), each given the picture and
+    // brought to the front in their order: the deal's hundred and some cards in one call.
+    virtual void LoadBoxes(BoxKind kind, int count, const BoxPicture& picture) {
+        for (int i = 0; i < count; ++i) {
+            if (i > 0) Load(kind, i);
+            SetPicture(kind, i, picture);
+            BringToFront(kind, i);
+        }
+    }
+    // Every element of a kind but element 0 unloaded, and element 0 hidden.
+    virtual void UnloadAll(BoxKind kind) {
+        for (int i = Count(kind) - 1; i >= 1; --i)
+            Unload(kind, i);
+        SetVisible(kind, 0, false);
+    }
+
     // Lets pending events run, so the board is painted and timers tick during a deal or a move.
     virtual void ProcessEvents() = 0;
     // While held, nothing is painted and no animation step waits; released, the board is shown

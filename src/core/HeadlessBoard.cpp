@@ -1,5 +1,6 @@
 #include "core/HeadlessBoard.h"
 
+#include <algorithm>
 #include <functional>
 
 HeadlessBoard::HeadlessBoard() {
@@ -19,11 +20,12 @@ const HeadlessBoard::Box* HeadlessBoard::Find(BoxKind kind, int index) const {
 
 void HeadlessBoard::Load(BoxKind kind, int index) {
     auto& list = m_boxes[size_t(kind)];
-    while (list.size() <= size_t(index)) {
-        Box b;
-        b.size = list.front().size;
-        list.push_back(b);
-    }
+    if (index < 0 || list.size() > size_t(index)) return;
+    // Made in place and then given the size: filling from a copy on the stack stalls on every box.
+    const size_t loaded = list.size();
+    list.resize(size_t(index) + 1);
+    for (size_t i = loaded; i < list.size(); ++i)
+        list[i].size = list.front().size;
 }
 
 void HeadlessBoard::Unload(BoxKind kind, int index) {
@@ -76,6 +78,34 @@ void HeadlessBoard::PutDown(BoxKind kind, int index, double left, double top, co
         ++b->moves;
         b->picture = picture;
     }
+}
+
+void HeadlessBoard::Glide(BoxKind kind, int index, int steps, double left, double top,
+                          const BoxPicture& picture) {
+    if (Box* b = Get(kind, index)) {
+        b->z = m_nextZ++;
+        b->visible = true;
+        b->pos = QPointF(left, top);
+        b->moves += std::max(steps, 0) + 1;
+        b->picture = picture;
+    }
+}
+
+void HeadlessBoard::LoadBoxes(BoxKind kind, int count, const BoxPicture& picture) {
+    if (count <= 0) return;
+    Load(kind, count - 1);
+    auto& list = m_boxes[size_t(kind)];
+    for (int i = 0; i < count; ++i) {
+        list[i].picture = picture;
+        list[i].z = m_nextZ++;
+    }
+}
+
+void HeadlessBoard::UnloadAll(BoxKind kind) {
+    // Shrinking keeps the room, so the next deal loads its boxes without allocating.
+    auto& list = m_boxes[size_t(kind)];
+    list.resize(1);
+    list.front().visible = false;
 }
 
 void HeadlessBoard::SetContainer(int card, int parentCard) {

@@ -38,6 +38,10 @@ public:
     void SetContainer(int card, int parentCard) override;
     void ToolbarToFront() override {}
     void PutDown(BoxKind kind, int index, double left, double top, const BoxPicture& picture) override;
+    void Glide(BoxKind kind, int index, int steps, double left, double top,
+               const BoxPicture& picture) override;
+    void LoadBoxes(BoxKind kind, int count, const BoxPicture& picture) override;
+    void UnloadAll(BoxKind kind) override;
     void ProcessEvents() override;
     void HoldPainting(bool hold) override { held = hold; }
 

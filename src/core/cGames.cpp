@@ -72,46 +72,10 @@ void cGames::Ext(qint16 baseX, qint16 baseY, qint16 cards, qint16 cRedeals, cons
     m_goalDiv = goalDiv;
 }
 
-const cGames::CellLayout& cGames::Layout(int cell) const {
-    return cell >= 0 && cell < kCellCount ? m_cells[cell] : m_none;
-}
-
 qint32 cGames::Order(int cell, int) const {
     return Layout(cell).Order;
 }
 
-qint32 cGames::StockStep(int pos) {
-    if (pos <= 0) return 0;
-    // The square root rounded to the nearest whole number (never a tie for a whole pos), in
-    // integers.
-    qint64 root = qint64(std::sqrt(double(pos)));
-    while (root * root > pos)
-        --root;
-    while ((root + 1) * (root + 1) <= pos)
-        ++root;
-    return qint32((pos - root * root > root ? root + 1 : root) / 2);
-}
-
-qint32 cGames::Columns(const CellLayout& c) {
-    return c.Div > 0 ? c.Div : 1;
-}
-
-qint32 cGames::GetCordX(int cell, int pile, int pos) const {
-    const CellLayout& c = Layout(cell);
-    const qint32 x =
-        Stacked(cell) ? c.StartX - StockStep(pos) * c.PosWidth : c.StartX + pile % Columns(c) * c.PileWidth;
-    // The table is centred: half the room left over, a half rounded to even, all in integers.
-    const qint64 twice = qint64(ScreenWidth) - m_baseX + 2 * qint64(x);
-    const qint64 half = twice >= 0 ? twice / 2 : -((1 - twice) / 2);
-    return qint32((twice & 1) && (half & 1) ? half + 1 : half);
-}
-
-qint32 cGames::GetCordY(int cell, int pile, int pos, int closed) const {
-    const CellLayout& c = Layout(cell);
-    if (Stacked(cell)) return m_baseY + c.StartY - StockStep(pos) * c.PosWidth + 360;
-    qint32 fan = pos * c.PosWidth;
-    if (cell == ccHome && closed > 0) fan = closed * 60 + (pos - closed) * c.PosWidth;
-    qint32 y = c.StartY + pile / Columns(c) * c.DivWidth + fan;
-    if (cell == ccGoal && pos > 0 && GameName == QLatin1String("Petal")) y += 250;
-    return m_baseY + y + 360;
+bool cGames::PetalGoals() const {
+    return GameName == QLatin1String("Petal");
 }

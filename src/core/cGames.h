@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <array>
+
 // The screen width in twips, set by the board when it is laid out; the table is centred on it.
 extern qint32 ScreenWidth;
 
@@ -42,7 +44,9 @@ public:
     qint16 AK(int cell) const { return Layout(cell).AK; }
     qint32 Order(int cell, int pile = 0) const;
     qint32 HomePileOrder() const { return m_cells[ccHome].PileOrder; }
-    const CellLayout& Layout(int cell) const;
+    const CellLayout& Layout(int cell) const {
+        return cell >= 0 && cell < kCellCount ? m_cells[cell] : m_none;
+    }
 
     qint32 MultiOrder() const { return m_multiOrder; }
     bool MultiMove() const { return m_multiMove != 0; }
@@ -71,13 +75,20 @@ public:
     // ones above them PosWidth apart); the caller counts them, so the layout never asks the engine.
     qint32 GetCordX(int cell, int pile, int pos) const;
     qint32 GetCordY(int cell, int pile, int pos, int closed = 0) const;
+    // Both at once, as the engine asks for them on every placement (defined below, inline).
+    struct Cord {
+        qint32 x, y;
+    };
+    Cord GetCord(int cell, int pile, int pos, int closed = 0) const;
 
 private:
     // How many steps back a stock or waste position lies (a step every few cards).
     static qint32 StockStep(int pos);
+    // The foundations fan out (see GameName).
+    bool PetalGoals() const;
     // The stock and the waste stack their cards; the other cells lay out piles in rows.
     static bool Stacked(int cell) { return cell == ccStock || cell == ccWaste; }
-    static qint32 Columns(const CellLayout& c);
+    static qint32 Columns(const CellLayout& c) { return c.Div > 0 ? c.Div : 1; }
 
     CellLayout m_cells[kCellCount];
     CellLayout m_none;
@@ -87,3 +98,55 @@ private:
     bool m_disAutoPlay = false;
     QString m_tag;
 };
+
+namespace CordDetail {
+// The square root rounded to the nearest whole number (never a tie for a whole pos), halved,
+// in integers.
+constexpr qint32 StockStepOf(qint32 pos) {
+    if (pos <= 0) return 0;
+    qint64 root = 0;
+    while ((root + 1) * (root + 1) <= pos)
+        ++root;
+    return qint32((pos - root * root > root ? root + 1 : root) / 2);
+}
+// Every stock position a deal of up to 255 cards uses, worked out once.
+inline constexpr auto kStockSteps = [] {
+    std::array<qint8, 256> steps{};
+    for (int pos = 0; pos < 256; ++pos)
+        steps[size_t(pos)] = qint8(StockStepOf(pos));
+    return steps;
+}();
+} // namespace CordDetail
+
+inline qint32 cGames::StockStep(int pos) {
+    return pos >= 0 && pos < 256 ? CordDetail::kStockSteps[size_t(pos)] : CordDetail::StockStepOf(pos);
+}
+
+inline cGames::Cord cGames::GetCord(int cell, int pile, int pos, int closed) const {
+    const CellLayout& c = Layout(cell);
+    qint32 x, y;
+    if (Stacked(cell)) {
+        const qint32 back = StockStep(pos) * c.PosWidth;
+        x = c.StartX - back;
+        y = c.StartY - back;
+    } else {
+        const qint32 columns = Columns(c);
+        qint32 fan = pos * c.PosWidth;
+        if (cell == ccHome && closed > 0) fan = closed * 60 + (pos - closed) * c.PosWidth;
+        x = c.StartX + pile % columns * c.PileWidth;
+        y = c.StartY + pile / columns * c.DivWidth + fan;
+        if (cell == ccGoal && pos > 0 && PetalGoals()) y += 250;
+    }
+    // The table is centred: half the room left over, a half rounded to even, all in integers.
+    const qint64 twice = qint64(ScreenWidth) - m_baseX + 2 * qint64(x);
+    const qint64 half = twice >= 0 ? twice / 2 : -((1 - twice) / 2);
+    return {qint32((twice & 1) && (half & 1) ? half + 1 : half), m_baseY + y + 360};
+}
+
+inline qint32 cGames::GetCordX(int cell, int pile, int pos) const {
+    return GetCord(cell, pile, pos).x;
+}
+
+inline qint32 cGames::GetCordY(int cell, int pile, int pos, int closed) const {
+    return GetCord(cell, pile, pos, closed).y;
+}

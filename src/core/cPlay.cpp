@@ -13,7 +13,9 @@
 #include "platform/ArtProvider.h"
 #include "platform/BasicRnd.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 // Draws nothing: the engine runs the same without a window.
@@ -82,12 +84,11 @@ qint16 cPlay::Color(qint16 id) const {
 }
 
 qint16 cPlay::DeckValue(qint16 id) const {
-    return id >= 0 && id < m_deck.size() ? m_deck[id] : -1;
+    return id >= 0 && size_t(id) < m_deck.size() ? m_deck[id] : -1;
 }
 
 bool cPlay::ValidPile(qint16 cell, qint16 pile) const {
-    return cell >= 0 && size_t(cell) < m_piles.size() && pile >= 0 && size_t(pile) < m_piles[cell].size() &&
-           pile < 21;
+    return unsigned(cell) < unsigned(kCellCount) && unsigned(pile) < unsigned(m_tables[cell].piles);
 }
 
 bool cPlay::PileExists(qint16 cell, qint16 pile) const {
@@ -101,8 +102,7 @@ qint16 cPlay::GetTop(qint16 cell, qint16 pile) const {
 
 qint16 cPlay::GetPicID(qint16 cell, qint16 pile, qint16 pos) const {
     if (!ValidPile(cell, pile) || pos < 0 || pos > GetTop(cell, pile)) return -1;
-    const auto& slots = m_piles[cell][pile];
-    return size_t(pos) < slots.size() ? slots[pos] : -1;
+    return pos < m_tables[cell].length ? m_slots[SlotIndex(cell, pile, pos)] : -1;
 }
 
 qint16 cPlay::GetTopPicID(qint16 cell, qint16 pile) const {
@@ -153,14 +153,13 @@ void cPlay::ClearAll() {
     DragOK = false;
     DragCount = 0;
     m_dragList.clear();
-    for (BoxKind k : {BoxKind::Card, BoxKind::Home, BoxKind::Right, BoxKind::Res}) {
-        for (int i = m_board->Count(k) - 1; i >= 1; --i)
-            m_board->Unload(k, i);
-        m_board->SetVisible(k, 0, false);
-    }
+    for (BoxKind k : {BoxKind::Card, BoxKind::Home, BoxKind::Right, BoxKind::Res})
+        m_board->UnloadAll(k);
     m_board->SetVisible(BoxKind::Stock, 0, false);
     m_board->SetVisible(BoxKind::Waste, 0, false);
-    m_piles.clear();
+    for (PileTable& t : m_tables)
+        t = {};
+    m_slots.clear();
     m_cards.clear();
     m_deck.clear();
     ResetTops();
@@ -171,16 +170,17 @@ void cPlay::ClearAll() {
 
 QPointF cPlay::Place(qint16 cell, qint16 pile, qint16 pos) const {
     const int closed = cell == ccHome ? ClosedBelow(pile, pos) : 0;
-    return QPointF(gGames->GetCordX(cell, pile, pos), gGames->GetCordY(cell, pile, pos, closed));
+    const cGames::Cord at = gGames->GetCord(cell, pile, pos, closed);
+    return QPointF(at.x, at.y);
 }
 
 void cPlay::Relayout() {
     if (!Dealt() || Busy()) return;
     for (qint16 p = 0; p < gGames->Piles(ccGoal); ++p)
-        m_board->Move(BoxKind::Right, p, gGames->GetCordX(ccGoal, p, 0), gGames->GetCordY(ccGoal, p, 0));
+        MoveMarker(BoxKind::Right, ccGoal, p);
     for (qint16 p = 0; p < gGames->Piles(ccHome); ++p)
-        m_board->Move(BoxKind::Home, p, gGames->GetCordX(ccHome, p, 0), gGames->GetCordY(ccHome, p, 0));
-    m_board->Move(BoxKind::Stock, 0, gGames->GetCordX(ccStock, 0, 0), gGames->GetCordY(ccStock, 0, 0));
+        MoveMarker(BoxKind::Home, ccHome, p);
+    MoveMarker(BoxKind::Stock, ccStock, 0);
     for (qint16 cell : {qint16(ccHome), qint16(ccStock), qint16(ccGoal)})
         for (qint16 p = 0; p < 21; ++p)
             for (qint16 pos = 0; pos <= GetTop(cell, p); ++pos) {
@@ -189,18 +189,23 @@ void cPlay::Relayout() {
             }
 }
 
-void cPlay::SetCardAt(qint16 id, qint16 cell, qint16 pile, qint16 pos, bool face, bool clearOld) {
+void cPlay::MoveMarker(BoxKind kind, qint16 cell, qint16 pile) {
+    const cGames::Cord at = gGames->GetCord(cell, pile, 0);
+    m_board->Move(kind, pile, at.x, at.y);
+}
+
+// Inline: the deal's every placement comes through here.
+inline void cPlay::SetCardAt(qint16 id, qint16 cell, qint16 pile, qint16 pos, bool face, bool clearOld) {
     if (!ValidCard(id) || !ValidPile(cell, pile) || pos < 0) return;
     CardRec& c = m_cards[id];
     // Counted face down where it lies, so it leaves its pile's count as it lies now.
     SetFace(c, true);
     if (clearOld && ValidPile(c.Cell, c.Pile)) {
-        auto& old = m_piles[c.Cell][c.Pile];
-        if (c.Pos >= 0 && size_t(c.Pos) < old.size()) old[c.Pos] = -1;
+        if (c.Pos >= 0 && c.Pos < m_tables[c.Cell].length) m_slots[SlotIndex(c.Cell, c.Pile, c.Pos)] = -1;
         --m_top[c.Cell][c.Pile];
     }
-    if (size_t(pos) >= m_piles[cell][pile].size()) EnsurePileSize(cell, pos);
-    m_piles[cell][pile][pos] = id;
+    if (pos >= m_tables[cell].length) EnsurePileSize(cell, pos);
+    m_slots[SlotIndex(cell, pile, pos)] = id;
     ++m_top[cell][pile];
     c.Cell = cell;
     c.Pile = pile;
@@ -211,10 +216,31 @@ void cPlay::SetCardAt(qint16 id, qint16 cell, qint16 pile, qint16 pos, bool face
 void cPlay::EnsurePileSize(qint16 cell, qint16 pos) {
     // Every pile of a cell has the same length. Sized for a whole deal at the start, a table
     // grows here only for a pile longer than any deal makes, and then with room to spare.
-    auto& piles = m_piles[cell];
-    const size_t size = std::max<size_t>(size_t(pos) + 1, (piles.empty() ? 0 : piles.front().size()) + 13);
-    for (auto& slots : piles)
-        if (slots.size() < size) slots.resize(size, qint16(-1));
+    qint32 lengths[kCellCount];
+    for (int k = 0; k < kCellCount; ++k)
+        lengths[k] = m_tables[k].length;
+    lengths[cell] = std::max<qint32>(pos + 1, lengths[cell] + 13);
+    LayTables(lengths);
+}
+
+void cPlay::LayTables(const qint32 (&lengths)[kCellCount]) {
+    std::vector<qint16> slots;
+    PileTable tables[kCellCount];
+    qint32 base = 0;
+    for (int k = 0; k < kCellCount; ++k) {
+        tables[k] = {m_tables[k].piles, lengths[k], base};
+        base += tables[k].piles * lengths[k];
+    }
+    slots.assign(size_t(base), qint16(-1));
+    for (int k = 0; k < kCellCount; ++k) {
+        const qint32 keep = std::min(m_tables[k].length, lengths[k]);
+        for (qint32 p = 0; p < tables[k].piles; ++p)
+            for (qint32 q = 0; q < keep; ++q)
+                slots[size_t(tables[k].base + p * lengths[k] + q)] =
+                    m_slots[size_t(m_tables[k].base + p * m_tables[k].length + q)];
+    }
+    m_slots.swap(slots);
+    std::copy(std::begin(tables), std::end(tables), std::begin(m_tables));
 }
 
 // ---- the deal ----
@@ -248,7 +274,7 @@ bool cPlay::Init(const QVariant& cGameNo) {
 
     m_gameNo = cGameNo;
     m_totalCards = gGames->TotalCards();
-    m_backPicture = {BoxPicture::Back, mCustomize::GetDeckIndex()};
+    m_backPicture = {BoxPicture::Back, DeckIndex()};
     SizeTables();
     ResetTops();
     Shuffle(*number);
@@ -262,20 +288,25 @@ bool cPlay::Init(const QVariant& cGameNo) {
 }
 
 void cPlay::SizeTables() {
+    // Each cell keeps a spare pile, and each pile a spare position.
     auto table = [](int piles, int positions) {
-        return std::vector<std::vector<qint16>>(size_t(piles + 1),
-                                                std::vector<qint16>(size_t(positions + 1), -1));
+        return piles >= 0 ? PileTable{qint16(std::min(piles + 1, 21)), positions + 1, 0} : PileTable{};
     };
-    qint16 p0 = gGames->Piles(ccHome);
-    m_piles.clear();
-    m_piles.resize(kCellCount);
-    m_piles[ccHome] = table(p0, int(RoundHalfEven(double(m_totalCards) / p0 + 13)));
-    m_piles[ccStock] = table(gGames->Piles(ccStock), m_totalCards);
-    if (gGames->Piles(ccWaste) > 0) m_piles[ccWaste] = table(gGames->Piles(ccWaste), m_totalCards);
-    m_piles[ccGoal] = table(gGames->Piles(ccGoal), 13);
-    if (gGames->Piles(ccRes) > 0) m_piles[ccRes] = table(gGames->Piles(ccRes), 13);
+    const qint16 p0 = gGames->Piles(ccHome);
+    const qint16 waste = gGames->Piles(ccWaste), res = gGames->Piles(ccRes);
+    m_tables[ccHome] = table(p0, int(RoundHalfEven(double(m_totalCards) / p0 + 13)));
+    m_tables[ccStock] = table(gGames->Piles(ccStock), m_totalCards);
+    m_tables[ccWaste] = waste > 0 ? table(waste, m_totalCards) : PileTable{};
+    m_tables[ccGoal] = table(gGames->Piles(ccGoal), 13);
+    m_tables[ccRes] = res > 0 ? table(res, 13) : PileTable{};
+    qint32 base = 0;
+    for (PileTable& t : m_tables) {
+        t.base = base;
+        base += t.piles * t.length;
+    }
+    m_slots.assign(size_t(base), qint16(-1));
     m_cards.assign(size_t(m_totalCards), CardRec{});
-    m_deck = QVector<qint16>(m_totalCards, 0);
+    m_deck.assign(size_t(m_totalCards), 0);
 }
 
 void cPlay::ResetTops() {
@@ -288,19 +319,31 @@ void cPlay::ResetTops() {
 
 void cPlay::Shuffle(double gameNo) {
     const int n = m_totalCards;
-    QVector<qint16> pool(n);
+    m_pool.resize(size_t(n));
     for (int k = 0; k < n; ++k)
-        pool[k] = qint16(k);
+        m_pool[k] = qint16(k);
     BasicRnd::Rnd(-10);
     int remaining = n;
     for (int j = 0; j < n; ++j) {
         BasicRnd::Randomize(gameNo);
         --remaining;
-        double r = BasicRnd::Rnd();
-        auto index = static_cast<int>(RoundHalfEven(r * remaining));
-        m_deck[j] = pool[index];
-        pool[index] = pool[remaining];
+        // Half to even: x is never negative and x + 0.5 is exact (24-bit fraction times a
+        // small count), so only a tie, found exactly, can need the odd result brought down.
+        const double x = double(BasicRnd::Rnd()) * remaining;
+        int index = int(x + 0.5);
+        if ((index & 1) && double(index) - x == 0.5) --index;
+        m_deck[j] = m_pool[index];
+        m_pool[index] = m_pool[remaining];
     }
+}
+
+qint16 cPlay::DeckIndex() {
+    const int decks = gArtProvider->DeckCount();
+    if (decks != m_deckCount) {
+        m_deckIndex.Forget();
+        m_deckCount = decks;
+    }
+    return m_deckIndex.Get(&mCustomize::GetDeckIndex);
 }
 
 qint16 cPlay::SuitOfValue(qint16 v) const {
@@ -315,10 +358,9 @@ qint16 cPlay::SuitOfValue(qint16 v) const {
 }
 
 void cPlay::CreateCards() {
+    m_board->LoadBoxes(BoxKind::Card, m_totalCards, m_backPicture);
     for (qint16 b = 0; b < m_totalCards; ++b) {
-        if (b > 0) m_board->Load(BoxKind::Card, b);
         qint16 v = m_deck[b];
-        m_board->SetPicture(BoxKind::Card, b, m_backPicture);
         CardRec& c = m_cards[b];
         c = CardRec{};
         c.Num = qint16(v % 13);
@@ -326,7 +368,6 @@ void cPlay::CreateCards() {
         c.Suitpile = qint16(v / 13);
         c.FaceMode = false;
         c.FacePicture = {BoxPicture::Face, c.Num + c.Suit * 13 + 1};
-        m_board->BringToFront(BoxKind::Card, b);
     }
     for (int i = 1; i <= gGames->Piles(ccGoal); ++i)
         m_board->Load(BoxKind::Right, i);
@@ -341,7 +382,7 @@ void cPlay::CreateCards() {
 void cPlay::SetupGoals() {
     for (int p = 0; p < gGames->Piles(ccGoal); ++p) {
         m_board->SetPicture(BoxKind::Right, p, {BoxPicture::Marker, 13});
-        m_board->Move(BoxKind::Right, p, gGames->GetCordX(ccGoal, p, 0), gGames->GetCordY(ccGoal, p, 0));
+        MoveMarker(BoxKind::Right, ccGoal, p);
         m_board->SetVisible(BoxKind::Right, p, true);
     }
 }
@@ -351,7 +392,7 @@ void cPlay::ShowMarkers() {
     int marker = empty == 13 ? 14 : empty;
     for (int p = 0; p < gGames->Piles(ccHome); ++p) {
         m_board->SetPicture(BoxKind::Home, p, {BoxPicture::Marker, marker});
-        m_board->Move(BoxKind::Home, p, gGames->GetCordX(ccHome, p, 0), gGames->GetCordY(ccHome, p, 0));
+        MoveMarker(BoxKind::Home, ccHome, p);
         m_board->SetVisible(BoxKind::Home, p, true);
     }
     if (gArtProvider) gArtProvider->PlaceMarkersDone();
@@ -359,7 +400,7 @@ void cPlay::ShowMarkers() {
 
 void cPlay::FillStock() {
     m_board->SetPicture(BoxKind::Stock, 0, {BoxPicture::Marker, gGames->StockNum() + 14});
-    m_board->Move(BoxKind::Stock, 0, gGames->GetCordX(ccStock, 0, 0), gGames->GetCordY(ccStock, 0, 0));
+    MoveMarker(BoxKind::Stock, ccStock, 0);
     m_board->SetVisible(BoxKind::Stock, 0, true);
     const quint64 deal = m_dealCounter;
     for (qint16 c = 0; c < m_totalCards && m_dealCounter == deal; ++c)
@@ -387,15 +428,10 @@ void cPlay::PlaceCard(qint16 id, qint16 cell, qint16 pile, qint16 pos, qint16 sp
     const QPointF to = Place(cell, pile, pos);
     const double x = to.x(), y = to.y();
     if (speed > 0) {
-        m_board->BringToFront(BoxKind::Card, id);
-        m_board->SetVisible(BoxKind::Card, id, true);
-        QPointF from = m_board->Position(BoxKind::Card, id);
-        for (int i = 1; i <= speed; ++i)
-            m_board->Move(BoxKind::Card, id, from.x() + (x - from.x()) * i / speed,
-                          from.y() + (y - from.y()) * i / speed);
-        m_board->Move(BoxKind::Card, id, x, y);
+        m_board->Glide(BoxKind::Card, id, speed, x, y, fMode ? m_cards[id].FacePicture : m_backPicture);
         SetCardAt(id, cell, pile, pos, fMode, clearOld);
-        ChangeFaceMode(id, fMode);
+        // Turned even where the place was refused.
+        SetFace(m_cards[id], fMode);
     } else {
         SetCardAt(id, cell, pile, pos, fMode, clearOld);
         m_board->PutDown(BoxKind::Card, id, x, y, fMode ? m_cards[id].FacePicture : m_backPicture);
@@ -406,8 +442,8 @@ void cPlay::PlaceCard(qint16 id, qint16 cell, qint16 pile, qint16 pos, qint16 sp
 // ---- moves ----
 
 qint16 cPlay::Slot(qint16 cell, qint16 pile, qint16 pos) const {
-    if (!ValidPile(cell, pile) || pos < 0 || size_t(pos) >= m_piles[cell][pile].size()) return -1;
-    return m_piles[cell][pile][pos];
+    if (!ValidPile(cell, pile) || pos < 0 || pos >= m_tables[cell].length) return -1;
+    return m_slots[SlotIndex(cell, pile, pos)];
 }
 
 void cPlay::MoveCard(qint16 id, qint16 dCell, qint16 dPile, qint16 dPos, qint32& tMod, qint16 speed,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BoardSurface.h"
+#include "core/cGames.h"
 #include "platform/IniFile.h"
 
 #include <QPoint>
@@ -144,12 +145,18 @@ private:
     // Where a completed run of the group goes: its own foundation when empty, else the lowest
     // empty one; -1 when none is empty.
     qint16 RunFoundation(qint16 group) const;
-    bool ValidCard(qint16 id) const { return id >= 0 && size_t(id) < m_cards.size(); }
+    // m_cards holds m_totalCards cards (both set by the deal, both cleared by ClearAll).
+    bool ValidCard(qint16 id) const { return unsigned(id) < unsigned(m_totalCards); }
     bool ValidPile(qint16 cell, qint16 pile) const;
     // Turns a card's record, keeping its pile's face-down count.
     void SetFace(CardRec& c, bool face);
+    // A pile's marker box to the pile's first place.
+    void MoveMarker(BoxKind kind, qint16 cell, qint16 pile);
     void SetCardAt(qint16 id, qint16 cell, qint16 pile, qint16 pos, bool face, bool clearOld);
     void EnsurePileSize(qint16 cell, qint16 pos);
+    // Lays the cells' tables out afresh in m_slots, each pile `lengths[cell]` long, keeping
+    // what the old ones held.
+    void LayTables(const qint32 (&lengths)[kCellCount]);
     void SizeTables();
     void ResetTops();
     void Shuffle(double gameNo);
@@ -160,6 +167,9 @@ private:
     void DealHome();
     void DealFromStock(qint16 cell, qint16 pile, qint16 pos, bool face);
     qint16 SuitOfValue(qint16 v) const;
+    // The deck of the backs as the settings hold it, read again only after a settings change
+    // or a change in the installed decks.
+    qint16 DeckIndex();
 
     std::unique_ptr<BoardSurface> m_nullBoard;
     BoardSurface* m_board = nullptr;
@@ -167,12 +177,26 @@ private:
     QVariant m_gameNo;
     qint16 m_totalCards = 0;
     BoxPicture m_backPicture;
-    QVector<qint16> m_deck;
+    IniFile::Memo<qint16> m_deckIndex;
+    int m_deckCount = -1;
     // Standard containers: the engine writes them on every placement, and these never check
-    // for a shared copy first.
+    // for a shared copy first. Cleared, they keep their room for the next deal.
+    std::vector<qint16> m_deck;
+    std::vector<qint16> m_pool; // the shuffle's cards not yet drawn
     std::vector<CardRec> m_cards;
-    // [cell][pile][position]
-    std::vector<std::vector<std::vector<qint16>>> m_piles;
+    // The slots of every pile of every cell in one array: a cell's piles lie one after the
+    // other, each `length` positions long. A cell without piles keeps none.
+    struct PileTable {
+        qint16 piles = 0; // the cell's piles and the spare one, no more than m_top has room for
+        qint32 length = 0;
+        qint32 base = 0;
+    };
+    PileTable m_tables[kCellCount];
+    std::vector<qint16> m_slots;
+    size_t SlotIndex(qint16 cell, qint16 pile, qint16 pos) const {
+        const PileTable& t = m_tables[cell];
+        return size_t(t.base + pile * t.length + pos);
+    }
     qint16 m_top[5][21];
     // The face-down cards of each tableau pile, kept as cards turn and move.
     qint16 m_closed[21];

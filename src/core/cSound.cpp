@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 namespace T = RegKeys::SoundTags;
 
@@ -136,16 +138,26 @@ void cSound::About() {
 }
 
 void cSound::Raise(const char* tag) {
-    Play(GetSound(QLatin1String(tag)));
+    auto event =
+        std::find_if(m_events.begin(), m_events.end(), [&](const auto& e) { return e.first == tag; });
+    if (event == m_events.end()) event = m_events.insert(m_events.end(), {tag, {}});
+    const Resolved& sound = event->second.Get([&] {
+        const QString file = GetSound(QLatin1String(tag));
+        return Resolved{file, Playable(file)};
+    });
+    if (sound.playable) mSound::PlayWave(sound.file);
 }
 
-void cSound::Play(const QString& mFile) {
-    if (mFile.isEmpty()) return;
+bool cSound::Playable(const QString& mFile) const {
+    if (mFile.isEmpty()) return false;
     auto known = m_playable.constFind(mFile);
     // Only a regular file: a stored path to a pipe or a device would block the player.
     if (known == m_playable.constEnd()) known = m_playable.insert(mFile, QFileInfo(mFile).isFile());
-    if (!*known) return;
-    mSound::PlayWave(mFile);
+    return *known;
+}
+
+void cSound::Play(const QString& mFile) {
+    if (Playable(mFile)) mSound::PlayWave(mFile);
 }
 
 QString cSound::GetSound(const QString& mTag) const {

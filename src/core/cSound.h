@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/IniFile.h"
 #include "platform/cSoundPlayer.h"
 
 #include <QHash>
@@ -8,6 +9,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 // One sound event: its tag (the settings value that names its file) and the file it plays
 // from the program folder while nothing is stored (empty: silent).
@@ -16,8 +19,8 @@ struct SoundTag {
     const char* DefaultFile;
 };
 
-// Turns the game's sound events into files and plays them. Nothing is cached: every event
-// reads its setting afresh, so a change in the Sounds dialog applies at the next event.
+// Turns the game's sound events into files and plays them. An event's file is kept until the
+// settings change, so a change in the Sounds dialog applies at the next event.
 class cSound {
 public:
     cSound();
@@ -73,10 +76,18 @@ public:
 
 private:
     void Raise(const char* tag);
+    // An existing regular file, asked of the disk once per path until a sound setting changes.
+    bool Playable(const QString& mFile) const;
 
     std::unique_ptr<SoundPlayer> m_player;
     // What the disk said of a path, asked once per path until a sound setting changes: a
     // game start or a move does not look at the disk again each time.
     mutable QHash<QString, bool> m_playable;
     mutable QHash<QString, QString> m_defaults;
+    // Per event tag (the same constant on every raise): its file and whether it can be played.
+    struct Resolved {
+        QString file;
+        bool playable = false;
+    };
+    std::vector<std::pair<const char*, IniFile::Memo<Resolved>>> m_events;
 };

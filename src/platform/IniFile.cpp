@@ -139,6 +139,8 @@ struct CachedFile {
     bool readable = true;
 };
 
+quint64 g_revision = 1;
+
 QHash<QString, CachedFile>& Cache() {
     static QHash<QString, CachedFile> cache;
     return cache;
@@ -175,6 +177,10 @@ IniFile::SteadyScope::~SteadyScope() {
     --g_steadyDepth;
 }
 
+quint64 IniFile::Revision() {
+    return g_revision;
+}
+
 IniFile::Sections IniFile::Load(const QString& path, bool* readable) {
     auto it = Cache().find(path);
     if (g_steadyDepth > 0 && it != Cache().end() && it->checkedIn == g_steadyRound) {
@@ -193,6 +199,7 @@ IniFile::Sections IniFile::Load(const QString& path, bool* readable) {
     if (readable) *readable = file.readable;
     file.sig = StatFile(path);
     if (g_steadyDepth > 0) file.checkedIn = g_steadyRound;
+    ++g_revision;
     // Changed while it was read: keep nothing, so the next read looks again.
     if (file.sig == before)
         Cache().insert(path, file);
@@ -220,6 +227,7 @@ bool IniFile::Save(const QString& path, const Sections& sections, QString* error
     file.readAtNs = writtenAt;
     file.sections = sections;
     file.sig = StatFile(path);
+    ++g_revision;
     Cache().insert(path, file);
     return true;
 }

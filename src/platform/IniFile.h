@@ -37,6 +37,31 @@ public:
         SteadyScope& operator=(const SteadyScope&) = delete;
     };
 
+    // Moves on whenever a kept copy of any file is replaced or dropped (a write, or a read
+    // that found the file changed), so a value derived from the settings can be kept until
+    // then without asking the store again.
+    static quint64 Revision();
+
+    // A value derived from the settings, read again only once the revision has moved on. The
+    // revision is taken before the read, so a read that itself replaced a copy (the file had
+    // changed, or is too fresh to trust) leaves the value to be read again the next time.
+    template <class T> class Memo {
+    public:
+        template <class Read> const T& Get(Read&& read) {
+            const quint64 now = Revision();
+            if (m_revision != now) {
+                m_value = read();
+                m_revision = now;
+            }
+            return m_value;
+        }
+        void Forget() { m_revision = 0; }
+
+    private:
+        quint64 m_revision = 0;
+        T m_value{};
+    };
+
     static Sections Parse(const QString& text);
     static QString Text(const Sections& sections);
     static bool Save(const QString& path, const Sections& sections, QString* error = nullptr);

@@ -2,11 +2,20 @@
 #include "TestEnv.h"
 
 #include "core/HeadlessBoard.h"
+#include "core/Numbers.h"
+#include "core/RegKeys.h"
 #include "core/SharedObjects.h"
 #include "core/cCustom.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
+#include "core/mCustomize.h"
+#include "core/mRegistry.h"
 #include "core/mStudio.h"
+#include "platform/ArtProvider.h"
+#include "platform/BasicRnd.h"
+
+#include <unistd.h>
+#include <vector>
 
 namespace {
 class DealTest : public CoreTest {
@@ -206,4 +215,128 @@ TEST_F(DealTest, ClearAllAndChangeDecks) {
     EXPECT_EQ(gPlay->BaseRank(), 0);
     gPlay->ChangeDecks(); // nothing dealt: only the back changes
     EXPECT_EQ(board.Count(BoxKind::Card), 1);
+}
+
+TEST_F(DealTest, TheBacksFollowTheStoredDeckAtTheNextDealHoweverItWasStored) {
+    auto back = [&] { return board.Find(BoxKind::Card, gPlay->GetTopPicID(ccStock, 0))->picture; };
+    auto deal = [&](qlonglong no) { ASSERT_TRUE(Deal("Spider", QVariant(no))); };
+    deal(1);
+    EXPECT_EQ(back(), (BoxPicture{BoxPicture::Back, 7}));
+    ASSERT_TRUE(mCustomize::SetDeckIndex(3));
+    deal(2);
+    EXPECT_EQ(back(), (BoxPicture{BoxPicture::Back, 3})) << "the Card Deck dialog's write";
+    ASSERT_TRUE(mRegistry::SaveRegString(RegKeys::BackGround, RegKeys::DeckIndex, "5"));
+    deal(3);
+    EXPECT_EQ(back(), (BoxPicture{BoxPicture::Back, 5})) << "any other write to the store";
+
+    // A deck stored beyond the installed ones reads as deck 7 until such a deck is installed.
+    gArtProvider->SetDataFolders({home->Path() + "/nodecks"});
+    const qint16 next = qint16(gArtProvider->DeckCount() + 1);
+    ASSERT_TRUE(mCustomize::SetDeckIndex(next));
+    // Settled, so the store's copy is trusted and nothing but the decks changes from here on.
+    ::usleep(150000);
+    deal(4);
+    deal(5);
+    EXPECT_EQ(back(), (BoxPicture{BoxPicture::Back, 7}));
+    const QString decks = home->Path() + "/decks";
+    WriteFile(decks + "/carddecks/svg-extra/extra.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+    gArtProvider->SetDataFolders({decks});
+    ASSERT_EQ(gArtProvider->DeckCount(), next);
+    deal(6);
+    EXPECT_EQ(back(), (BoxPicture{BoxPicture::Back, next}));
+    gArtProvider->UseStandardDataFolders();
+}
+
+TEST_F(DealTest, APileLongerThanItsTableKeepsEveryCardOfEveryPile) {
+    ASSERT_TRUE(Deal("Spider", QVariant(qlonglong(11))));
+    auto cards = [](qint16 cell, qint16 pile) {
+        // Standard vectors: comparing two empty QVectors trips the sanitizer inside Qt.
+        std::vector<qint16> ids;
+        for (qint16 pos = 0; pos <= gPlay->GetTop(cell, pile); ++pos)
+            ids.push_back(gPlay->GetPicID(cell, pile, pos));
+        return ids;
+    };
+    auto others = [&] {
+        std::vector<std::vector<qint16>> piles;
+        for (qint16 p = 1; p <= gGames->Piles(ccHome); ++p)
+            piles.push_back(cards(ccHome, p));
+        for (qint16 f = 0; f <= gGames->Piles(ccGoal); ++f)
+            piles.push_back(cards(ccGoal, f));
+        return piles;
+    };
+    // Two foundations started, so a grown table must carry the other cells along.
+    for (qint16 f = 0; f < 2; ++f)
+        gPlay->PlaceCard(gPlay->GetTopPicID(ccStock, 0), ccGoal, f, 0, 0, true, true);
+    const auto before = others();
+    std::vector<qint16> stock = cards(ccStock, 0);
+    std::vector<qint16> pile0 = cards(ccHome, 0);
+    // Every stock card onto pile 0: 63 cards, more than twice the positions it was given.
+    while (!stock.empty()) {
+        const qint16 card = stock.back();
+        stock.pop_back();
+        gPlay->PlaceCard(card, ccHome, 0, qint16(pile0.size()), 0, true, true);
+        pile0.push_back(card);
+        ASSERT_EQ(cards(ccHome, 0), pile0);
+        ASSERT_EQ(size_t(gPlay->Pos(card)), pile0.size() - 1);
+        ASSERT_EQ(cards(ccStock, 0), stock);
+        ASSERT_EQ(others(), before) << "at " << pile0.size();
+    }
+    EXPECT_EQ(pile0.size(), 63u);
+    // Positions above the top still read as no card, also past where the table first ended.
+    EXPECT_EQ(gPlay->GetPicID(ccHome, 0, 63), -1);
+    EXPECT_EQ(gPlay->GetPicID(ccHome, 1, 40), -1);
+}
+
+TEST_F(DealTest, EveryNumberShufflesAsTheGeneratorAndHalfToEvenRoundingSay) {
+    // The shuffle as first written, step by step, for numbers across the generator's seeds.
+    auto reference = [](double no) {
+        QVector<qint16> pool(104), deck(104);
+        for (int k = 0; k < 104; ++k)
+            pool[k] = qint16(k);
+        BasicRnd::Rnd(-10);
+        int remaining = 104;
+        for (int j = 0; j < 104; ++j) {
+            BasicRnd::Randomize(no);
+            --remaining;
+            const int index = int(RoundHalfEven(double(BasicRnd::Rnd()) * remaining));
+            deck[j] = pool[index];
+            pool[index] = pool[remaining];
+        }
+        return deck;
+    };
+    std::vector<double> numbers = {0, -1, 1e9, 2147483647.0, 0.5, -12345.678, 1e-310};
+    for (int i = 1; i <= 2000; ++i)
+        numbers.push_back(i * 7919.0 + i % 3);
+    for (double no : numbers) {
+        ASSERT_TRUE(Deal("Spider", QVariant(no)));
+        ASSERT_EQ(Deck(), reference(no)) << no;
+    }
+}
+
+TEST_F(DealTest, APlaceOutsideTheTablesMovesNothing) {
+    ASSERT_TRUE(gCustom->Init("Spider"));
+    mStudio::SetupLayout();
+    // A crafted layout: more stock piles than the engine keeps tops for.
+    gGames->Stock(30, 2, 532, 0, 30, 1, 0);
+    ASSERT_TRUE(gPlay->Init(QVariant(qlonglong(4))));
+    auto tops = [] {
+        std::vector<qint16> t;
+        for (qint16 cell = 0; cell < kCellCount; ++cell)
+            for (qint16 pile = 0; pile < 21; ++pile)
+                t.push_back(gPlay->GetTop(cell, pile));
+        return t;
+    };
+    const auto before = tops();
+    const qint16 card = gPlay->GetTopPicID(ccHome, 0);
+    struct Place {
+        qint16 cell, pile, pos;
+    } outside[] = {{ccStock, 21, 0}, {ccStock, 29, 0}, {ccHome, 11, 0}, {ccGoal, 9, 0}, {ccWaste, 0, 0},
+                   {ccRes, 0, 0},    {5, 0, 0},        {-1, 0, 0},      {ccHome, 1, -1}};
+    for (const Place& p : outside) {
+        gPlay->PlaceCard(card, p.cell, p.pile, p.pos, 0, true, true);
+        ASSERT_EQ(tops(), before) << p.cell << " " << p.pile << " " << p.pos;
+        ASSERT_EQ(gPlay->Cell(card), ccHome);
+        ASSERT_EQ(gPlay->Pile(card), 0);
+        ASSERT_EQ(gPlay->GetTopPicID(ccHome, 0), card);
+    }
 }

@@ -6,6 +6,8 @@
 #include "core/cPlay.h"
 #include "core/mStudio.h"
 
+#include <cmath>
+
 namespace {
 class LayoutTest : public CoreTest {
 protected:
@@ -61,6 +63,17 @@ TEST_F(LayoutTest, StockCreepsUpAndLeft) {
     for (const Case& c : cases) {
         EXPECT_EQ(gGames->GetCordX(ccStock, 0, c.pos), 2437 - c.offset) << c.pos;
         EXPECT_EQ(gGames->GetCordY(ccStock, 0, c.pos), 560 - c.offset) << c.pos;
+    }
+}
+
+TEST_F(LayoutTest, EveryStockPositionStepsByItsRoundedRootHalved) {
+    Layout("Spider");
+    // The positions a deal uses come from a table, longer stacks from the formula: both, and
+    // where one ends and the other begins, against the root taken in floating point.
+    for (int pos = 0; pos <= 1100; ++pos) {
+        const int offset = 30 * int(std::lround(std::sqrt(double(pos))) / 2);
+        ASSERT_EQ(gGames->GetCordX(ccStock, 0, pos), 2437 - offset) << pos;
+        ASSERT_EQ(gGames->GetCordY(ccStock, 0, pos), 560 - offset) << pos;
     }
 }
 

@@ -256,3 +256,15 @@ TEST_F(SoundTest, DefaultFilesAreFoundBesideTheProgramElseInTheInstalledShareFol
     WriteFile(bin + "/Win.wav", "RIFF");
     EXPECT_EQ(cSound::DefaultIn(bin, "Win.wav"), bin + "/Win.wav") << "beside the program comes first";
 }
+
+TEST_F(SoundTest, AStoredChangeAppliesAtTheNextEventHoweverItWasWritten) {
+    gSound->StartGame();
+    EXPECT_EQ(player.Take(), gData->ProgramFolder() + "/Start.wav");
+    const QString file = UserWav("own.wav");
+    ASSERT_TRUE(mRegistry::SaveRegString(RegKeys::Sounds, "Start", file));
+    gSound->StartGame();
+    EXPECT_EQ(player.Take(), file) << "written past the Sounds dialog";
+    ASSERT_TRUE(mRegistry::SaveRegString(RegKeys::Sounds, "Start", ""));
+    gSound->StartGame();
+    EXPECT_TRUE(player.played.isEmpty());
+}

@@ -198,3 +198,56 @@ TEST_F(FilesTest, ASteadyScopeReadsTheFileAsItWasWhenItBegan) {
     IniFile::SteadyScope next;
     EXPECT_EQ(speed(path), "9") << "a new scope looks at the file again";
 }
+
+TEST_F(FilesTest, TheRevisionMovesOnOnlyWhenAKeptCopyIsReplaced) {
+    const QString path = Path("revision.ini");
+    IniFile::Sections s;
+    IniFile::Set(s, "Options", "UndoSpeed", "5");
+    quint64 before = IniFile::Revision();
+    ASSERT_TRUE(IniFile::Save(path, s));
+    EXPECT_NE(IniFile::Revision(), before) << "a write";
+    // A copy is trusted once the file's last change lies a time-stamp tick before its read.
+    ::usleep(150000);
+    IniFile::Load(path);
+    before = IniFile::Revision();
+    IniFile::Load(path);
+    EXPECT_EQ(IniFile::Revision(), before) << "a read of an unchanged file";
+    Write("revision.ini", "[Options]\nUndoSpeed=7\n");
+    IniFile::Load(path);
+    EXPECT_NE(IniFile::Revision(), before) << "a read that found a change";
+    before = IniFile::Revision();
+    ASSERT_FALSE(IniFile::Save(dir.path(), s)) << "a folder cannot be written";
+    EXPECT_EQ(IniFile::Revision(), before) << "a failed write keeps every copy";
+}
+
+TEST_F(FilesTest, AMemoReadsAgainOnlyAfterTheRevisionMovedOn) {
+    const QString path = Path("memo.ini");
+    IniFile::Sections s;
+    IniFile::Set(s, "Options", "UndoSpeed", "5");
+    ASSERT_TRUE(IniFile::Save(path, s));
+    int reads = 0;
+    IniFile::Memo<QString> memo;
+    auto speed = [&] {
+        return memo.Get([&] {
+            ++reads;
+            return IniFile::Get(IniFile::Load(path), "Options", "UndoSpeed").value_or("");
+        });
+    };
+    // The copy just written is too fresh to trust: each read looks again, and so does the memo.
+    EXPECT_EQ(speed(), "5");
+    EXPECT_EQ(speed(), "5");
+    EXPECT_EQ(reads, 2);
+    ::usleep(150000);
+    speed();
+    const int settled = reads;
+    EXPECT_EQ(speed(), "5");
+    EXPECT_EQ(speed(), "5");
+    EXPECT_EQ(reads, settled + 1) << "once a read replaced nothing, the value is kept";
+    IniFile::Set(s, "Options", "UndoSpeed", "6");
+    ASSERT_TRUE(IniFile::Save(path, s));
+    EXPECT_EQ(speed(), "6");
+    memo.Forget();
+    const int forgotten = reads;
+    speed();
+    EXPECT_EQ(reads, forgotten + 1);
+}
