@@ -1,13 +1,10 @@
-#include "core/SharedObjects.h"
 #include "core/cGamePlay.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
-#include "core/mStudio.h"
 #include "mainwindow/QtBoard.h"
 #include "mainwindow/frmMain.h"
-#include "mainwindow/m_Main.h"
 
-#include "BenchMain.h"
+#include "MainWindowBench.h"
 #include "TableBuilder.h"
 
 #include <benchmark/benchmark.h>
@@ -16,9 +13,6 @@
 #include <QElapsedTimer>
 #include <QGraphicsItem>
 #include <QMouseEvent>
-#include <QTemporaryDir>
-#include <QThread>
-#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -29,15 +23,6 @@
 // offscreen by default, or a real X server (xvfb-run with QT_QPA_PLATFORM=xcb). LOOMWELL_BENCH_SIZE=WxH
 // sizes the window (1920x1080); LOOMWELL_BENCH_SHOT=file.png saves it in the middle of the drag.
 namespace {
-
-int gWidth = 1920, gHeight = 1080;
-
-void Settle() {
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(2);
-    }
-}
 
 // Ten piles as a game in progress: five face down and one open on nine of them, and on the
 // first four face down under an open run from King to Ace; the rest stays in the stock.
@@ -137,39 +122,12 @@ void BM_CommandStateTick(benchmark::State& state, frmMain* window) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (const QByteArray size = qgetenv("LOOMWELL_BENCH_SIZE"); !size.isEmpty()) {
-        const QList<QByteArray> wh = size.split('x');
-        if (wh.size() == 2) {
-            gWidth = wh[0].toInt();
-            gHeight = wh[1].toInt();
-        }
-    }
-    QTemporaryDir home;
-    UseTemporaryHome(home);
-    QApplication app(argc, argv);
-    CreateSharedObjects();
-    mStudio::InitEdition();
-    {
-        frmMain window;
-        window.resize(gWidth, gHeight);
-        window.show();
-        for (int i = 0; i < 200 && !(window.windowHandle() && window.windowHandle()->isExposed()); ++i) {
-            QCoreApplication::processEvents();
-            QThread::msleep(5);
-        }
-        m_Main::InitApplication();
-        Settle();
+    return RunOnMainWindow(argc, argv, [](frmMain& window) {
         benchmark::RegisterBenchmark("BM_DragRunOfThirteen", BM_DragRunOfThirteen, &window)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(5);
         benchmark::RegisterBenchmark("BM_CommandStateTick", BM_CommandStateTick, &window)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        gGamePlay->ClearArea();
-    }
-    ReleaseSharedObjects();
-    return 0;
+    });
 }

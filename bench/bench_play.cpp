@@ -1,36 +1,23 @@
-#include "core/SharedObjects.h"
 #include "core/cEngine.h"
 #include "core/cGamePlay.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
-#include "core/mStudio.h"
 #include "mainwindow/QtBoard.h"
 #include "mainwindow/frmMain.h"
-#include "mainwindow/m_Main.h"
 
-#include "BenchMain.h"
+#include "MainWindowBench.h"
 #include "RandomPlay.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <QThread>
-#include <QWindow>
 
 // What a player waits for on the real main window: a new deal until its last card is at rest,
 // the stock filled at speed 0, and a saved game of 300 moves opened. Run it on a real window
 // system (xvfb-run -s "-screen 0 1920x1080x24" with QT_QPA_PLATFORM=xcb) for the paced figures;
 // offscreen nothing waits for a frame.
 namespace {
-
-void Settle() {
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(2);
-    }
-}
 
 void BM_NewDeal(benchmark::State& state) {
     qlonglong no = 1;
@@ -91,26 +78,5 @@ BENCHMARK(BM_OpenSavedGame)->Unit(benchmark::kMillisecond)->UseManualTime()->Ite
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    UseTemporaryHome(home);
-    QApplication app(argc, argv);
-    CreateSharedObjects();
-    mStudio::InitEdition();
-    {
-        frmMain window;
-        window.resize(1920, 1080);
-        window.show();
-        for (int i = 0; i < 200 && !(window.windowHandle() && window.windowHandle()->isExposed()); ++i) {
-            QCoreApplication::processEvents();
-            QThread::msleep(5);
-        }
-        m_Main::InitApplication();
-        Settle();
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        gGamePlay->ClearArea();
-    }
-    ReleaseSharedObjects();
-    return 0;
+    return RunOnMainWindow(argc, argv, [](frmMain&) {});
 }

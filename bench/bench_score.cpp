@@ -110,8 +110,7 @@ static void BM_ExportStat(benchmark::State& state) {
     MakeLogs();
     QTemporaryDir out;
     const QString path = out.path() + "/Scoreboard";
-    Hooks().Message = (
-        [](const QString&, auto, auto, const QString&) { return UserMessages::Answer::Ok; });
+    Hooks().Message = ([](const QString&, auto, auto, const QString&) { return UserMessages::Answer::Ok; });
     for (auto _ : state)
         gScore->ExportStat([&] { return path; });
     state.counters["bytes"] = double(QFileInfo(path).size());

@@ -66,8 +66,20 @@ protected:
     void Release(QPoint at, Qt::MouseButton b = Qt::LeftButton) {
         Send(QEvent::MouseButtonRelease, at, b, {});
     }
+    // What the engine does with a drag: keeps the point of the card it grabbed under the pointer.
+    void FollowThePointer() {
+        QObject::connect(board.get(), &QtBoard::CardMouseDown,
+                         [this](int, Qt::MouseButton, QPointF inBox) { grabbed = inBox; });
+        QObject::connect(board.get(), &QtBoard::CardMouseMove,
+                         [this](int id, Qt::MouseButtons, QPointF inBox) {
+                             const QPointF at = board->Position(BoxKind::Card, id);
+                             board->Move(BoxKind::Card, id, at.x() + inBox.x() - grabbed.x(),
+                                         at.y() + inBox.y() - grabbed.y());
+                         });
+    }
 
     std::unique_ptr<QtBoard> board;
+    QPointF grabbed;
 };
 
 // ---- the board surface behaves as the headless one ----
@@ -392,14 +404,7 @@ TEST_F(BoardMouseTest, ThePressedCardKeepsTheMouseUntilTheLastButtonIsUp) {
 }
 
 TEST_F(BoardMouseTest, ADraggedCardFollowsThePointer) {
-    // What the engine does with the events: keep the grabbed point of the card under the pointer.
-    QPointF grabbed;
-    QObject::connect(board.get(), &QtBoard::CardMouseDown,
-                     [&](int, Qt::MouseButton, QPointF inBox) { grabbed = inBox; });
-    QObject::connect(board.get(), &QtBoard::CardMouseMove, [&](int id, Qt::MouseButtons, QPointF inBox) {
-        const QPointF at = board->Position(BoxKind::Card, id);
-        board->Move(BoxKind::Card, id, at.x() + inBox.x() - grabbed.x(), at.y() + inBox.y() - grabbed.y());
-    });
+    FollowThePointer();
     const QPoint start = Pixel({1500, 2600});
     Press(start);
     for (QPoint step : {QPoint(10, 3), QPoint(150, 90), QPoint(400, -120), QPoint(401, -120)}) {
@@ -626,13 +631,7 @@ TEST_F(BoardFrameTest, ADragPaintsTheCarriedCardsOverTheTableAsItWas) {
     // What the engine does with a run: the first card carries the next.
     board->SetContainer(runNext, runTop);
     board->Move(BoxKind::Card, runNext, 0, 250);
-    QPointF grabbed;
-    QObject::connect(board.get(), &QtBoard::CardMouseDown,
-                     [&](int, Qt::MouseButton, QPointF inBox) { grabbed = inBox; });
-    QObject::connect(board.get(), &QtBoard::CardMouseMove, [&](int id, Qt::MouseButtons, QPointF inBox) {
-        const QPointF at = board->Position(BoxKind::Card, id);
-        board->Move(BoxKind::Card, id, at.x() + inBox.x() - grabbed.x(), at.y() + inBox.y() - grabbed.y());
-    });
+    FollowThePointer();
     const QPoint start = Pixel({6500, 2300});
     Press(start);
     EXPECT_FALSE(board->DragsOverPicture()) << "a press alone moves nothing";
