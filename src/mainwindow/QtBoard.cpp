@@ -546,6 +546,8 @@ void QtBoard::LayOut() {
     const double scale = std::min(vw / kTableWidth, vh / m_tableHeight);
     if (scale != m_scale) {
         m_scale = scale;
+        // What a card's corners leave to show is counted in whole pixels too.
+        m_coverStale = true;
         m_pictures.clear();
         for (const auto& list : std::as_const(m_boxes))
             for (QtBoardBox* box : list)

@@ -625,6 +625,17 @@ TEST_F(BoardFrameTest, CardsUnderOthersArePaintedOnlyWhereTheyShow) {
     EXPECT_EQ(board->PaintedHeight(BoxKind::Card, stack[stack.size() - 3]), 0);
     EXPECT_EQ(board->PaintedHeight(BoxKind::Card, stack[stack.size() - 2]), cardHeight);
     EXPECT_EQ(board->PaintedHeight(BoxKind::Card, pile[pile.size() - 2]), cardHeight);
+
+    // The corners' allowance holds two whole pixels at any scale: the first face-down card
+    // shows down to the third above it (180 twips lower), its corners and two pixels.
+    for (int width : {1200, 600}) {
+        board->resize(width, 800);
+        QApplication::processEvents();
+        board->viewport()->repaint();
+        EXPECT_DOUBLE_EQ(board->PaintedHeight(BoxKind::Card, pile[0]),
+                         180 + kCardWidth / 8.0 + 2 / board->Scale())
+            << width;
+    }
 }
 
 TEST_F(BoardFrameTest, ADragPaintsTheCarriedCardsOverTheTableAsItWas) {
