@@ -80,7 +80,7 @@ public:
         const double part = board->m_paintingFrame ? painted : size.height();
         if (part <= 0) return;
         const QRectF target = PictureRect();
-        const QPixmap pm = board->Render(picture, target.size());
+        const QPixmap pm = board->Render(picture, target.size(), uncovered);
         if (pm.isNull()) return;
         const QTransform t = painter->worldTransform();
         const QRectF shown = t.mapRect(target);
@@ -114,6 +114,8 @@ public:
     quint64 movedTurn = 0;
     // The part of it from the top the next frame paints (twips); the rest lies under other cards.
     double painted = std::numeric_limits<double>::infinity();
+    // Nothing lies straight on it: its face shows whole.
+    bool uncovered = false;
 };
 
 QtBoard::QtBoard(QWidget* parent)
@@ -181,7 +183,7 @@ BoxPicture QtBoard::Picture(BoxKind kind, int index) const {
 
 QPixmap QtBoard::ShownPicture(BoxKind kind, int index) {
     const QtBoardBox* box = Box(kind, index);
-    return box ? Render(box->picture, box->PictureRect().size()) : QPixmap();
+    return box ? Render(box->picture, box->PictureRect().size(), box->uncovered) : QPixmap();
 }
 
 // ---- the board surface ----
@@ -336,6 +338,8 @@ void QtBoard::SetBackground(const QPixmap& picture) {
 }
 
 void QtBoard::drawBackground(QPainter* painter, const QRectF&) {
+    // Before any card is painted, by a frame or a render alike.
+    if (m_coverStale) FindCoveredCards();
     // In viewport pixels: the background belongs to the window, not to the table.
     painter->save();
     painter->resetTransform();
@@ -348,7 +352,7 @@ qreal QtBoard::PixelRatio() const {
     return viewport()->devicePixelRatioF();
 }
 
-QPixmap QtBoard::Render(const BoxPicture& picture, QSizeF twips) {
+QPixmap QtBoard::Render(const BoxPicture& picture, QSizeF twips, bool uncovered) {
     if (picture.kind == BoxPicture::None || !gArtProvider) return QPixmap();
     const qreal dpr = PixelRatio();
     if (dpr != m_cachedRatio) {
@@ -357,13 +361,14 @@ QPixmap QtBoard::Render(const BoxPicture& picture, QSizeF twips) {
     }
     const QSize size(std::max(1, int(std::lround(twips.width() * m_scale))),
                      std::max(1, int(std::lround(twips.height() * m_scale))));
-    const PictureKey key{int(picture.kind), picture.id, size.width(), size.height()};
+    uncovered = uncovered && picture.kind == BoxPicture::Face;
+    const PictureKey key{int(picture.kind), picture.id, size.width(), size.height(), uncovered};
     auto it = m_pictures.constFind(key);
     if (it != m_pictures.constEnd()) return *it;
     QPixmap pm;
     switch (picture.kind) {
     case BoxPicture::Face:
-        pm = gArtProvider->CardFace(picture.id, size, dpr);
+        pm = gArtProvider->CardFace(picture.id, size, dpr, uncovered);
         break;
     case BoxPicture::Back:
         pm = gArtProvider->DeckBack(picture.id, size, dpr);
@@ -484,6 +489,7 @@ void QtBoard::FindCoveredCards() {
     cards.reserve(size_t(all.size()));
     for (QtBoardBox* box : std::as_const(all)) {
         box->painted = std::numeric_limits<double>::infinity();
+        box->uncovered = false;
         if (box->isVisible() && !box->parentItem() && box->childItems().isEmpty() &&
             box->size == QSizeF(kCardWidth, kCardHeight) &&
             (box->picture.kind == BoxPicture::Face || box->picture.kind == BoxPicture::Back))
@@ -499,10 +505,12 @@ void QtBoard::FindCoveredCards() {
     };
     for (size_t i = 0; i < cards.size(); ++i) {
         QtBoardBox* under = cards[i];
+        under->uncovered = true;
         for (size_t j = i + 1; j < cards.size() && cards[j]->pos().x() == under->pos().x(); ++j) {
             const QtBoardBox* over = cards[j];
             const double dy = over->pos().y() - under->pos().y();
             if (over->zValue() == under->zValue() || dy < 0) continue;
+            under->uncovered = false;
             if (dy == 0 && sameShape(over->picture, under->picture)) {
                 under->painted = 0;
                 break;
@@ -510,6 +518,13 @@ void QtBoard::FindCoveredCards() {
             // Only a card lying well below the top also covers the bottom corners.
             if (dy >= corner) under->painted = std::min(under->painted, dy + corner);
         }
+    }
+    // A carried run: its last card lies on the others and nothing on it.
+    for (QtBoardBox* box : std::as_const(all)) {
+        if (!box->isVisible() || box->parentItem()) continue;
+        const QList<QGraphicsItem*> carried = box->childItems();
+        if (!carried.isEmpty() && carried.last()->type() == QtBoardBox::Type)
+            static_cast<QtBoardBox*>(carried.last())->uncovered = true;
     }
 }
 
@@ -572,7 +587,6 @@ void QtBoard::paintEvent(QPaintEvent* event) {
                            QRectF(QPointF(exposed.topLeft()) * dpr, QSizeF(exposed.size()) * dpr));
         PaintCarried(painter, exposed, m_carried);
     } else {
-        if (m_coverStale) FindCoveredCards();
         m_paintingFrame = true;
         QGraphicsView::paintEvent(event);
         m_paintingFrame = false;

@@ -117,9 +117,12 @@ private:
 
     struct PictureKey {
         int kind, id, w, h;
+        bool uncovered;
         bool operator==(const PictureKey&) const = default;
     };
-    friend size_t qHash(const PictureKey& k, size_t seed) { return qHashMulti(seed, k.kind, k.id, k.w, k.h); }
+    friend size_t qHash(const PictureKey& k, size_t seed) {
+        return qHashMulti(seed, k.kind, k.id, k.w, k.h, k.uncovered);
+    }
 
     QtBoardBox* Box(BoxKind kind, int index) const;
     QtBoardBox* BoxAt(const QPointF& viewportPos) const;
@@ -128,7 +131,8 @@ private:
     QPointF InBox(const QtBoardBox* box, const QPointF& viewportPos) const;
     void LayOut();
     qreal PixelRatio() const;
-    QPixmap Render(const BoxPicture& picture, QSizeF twips);
+    // A face nothing lies on shows its deck's own index (see ArtProvider::CardFace).
+    QPixmap Render(const BoxPicture& picture, QSizeF twips, bool uncovered = false);
     void MarkDirty(const QtBoardBox* box);
     void ShowFrame();
     bool PaintsFrames() const;
@@ -139,7 +143,8 @@ private:
     void BeginDragPicture(QtBoardBox* box);
     void EndDragPicture();
     void PaintCarried(QPainter& painter, const QRect& exposed, QtBoardBox* box);
-    // Which part of each card the next frame must paint, from the cards that lie over it.
+    // Which part of each card the next frame must paint, from the cards that lie over it, and
+    // which cards nothing lies on.
     void FindCoveredCards();
 
     QGraphicsScene* m_scene;

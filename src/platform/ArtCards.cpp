@@ -297,6 +297,8 @@ void DrawCompactIndex(QPainter& p, QSizeF size, int rank, int suit) {
         }
         // Paper over the picture's own index (rank above suit), then the compact one.
         QPainterPath paper;
+        // Winding: where the two overlap (under the rank) is paper too, not a hole.
+        paper.setFillRule(Qt::WindingFill);
         paper.addRoundedRect(QRectF(1.2, 1.2, 26.5, 15.3), 2.5, 2.5);
         paper.addRoundedRect(QRectF(1.2, 1.2, 14.5, 30.0), 2.5, 2.5);
         p.fillPath(paper.simplified(), QColor(0xff, 0xff, 0xff));

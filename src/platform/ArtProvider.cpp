@@ -223,18 +223,22 @@ void ArtProvider::KeepOnlySize(Cache& cache, QSize lastSize, int lastDprMilli) {
 
 // ---- cards ----
 
-QPixmap ArtProvider::CardFace(int card, QSize size, qreal dpr) {
+QPixmap ArtProvider::CardFace(int card, QSize size, qreal dpr, bool uncovered) {
     size = CleanSize(size);
     dpr = CleanDpr(dpr);
     const int id = card >= 1 && card <= 52 ? card : 0;
-    const Key key{kFace, id, size.width(), size.height(), qRound(dpr * 1000)};
+    QSvgRenderer* svg = id ? FaceRenderer() : nullptr;
+    // Drawn faces have the compact index of their own: one picture serves both.
+    const bool whole = uncovered && svg;
+    const Key key{kFace, whole ? kWholeFace + id : id, size.width(), size.height(), qRound(dpr * 1000)};
     m_lastFace = key;
     return Cached(m_faces, key, [&] {
         return ArtDraw::Paint(size, dpr, [&](QPainter& p, QSizeF s) {
             if (id == 0) return ArtDraw::DrawBlankFace(p, s);
-            if (QSvgRenderer* svg = FaceRenderer()) {
+            if (svg) {
                 svg->render(&p, FaceElement(id), QRectF(QPointF(0, 0), s));
-                return ArtDraw::DrawCompactIndex(p, s, (id - 1) % 13, (id - 1) / 13);
+                if (!whole) ArtDraw::DrawCompactIndex(p, s, (id - 1) % 13, (id - 1) / 13);
+                return;
             }
             ArtDraw::DrawFace(p, s, (id - 1) % 13, (id - 1) / 13);
         });

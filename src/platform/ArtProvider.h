@@ -34,8 +34,10 @@ public:
     void UseStandardDataFolders();
 
     // Card faces: card 1..52 = suit * 13 + rank + 1, rank 0 Ace .. 12 King, suits 0 spades,
-    // 1 hearts, 2 clubs, 3 diamonds.
-    QPixmap CardFace(int card, QSize size = kCardSize, qreal dpr = 1.0);
+    // 1 hearts, 2 clubs, 3 diamonds. An installed deck's face carries a compact index (rank and
+    // suit side by side in the top strip, which is what a card under another shows) over its
+    // own, unless `uncovered`: a card nothing lies on shows its deck's own index whole.
+    QPixmap CardFace(int card, QSize size = kCardSize, qreal dpr = 1.0, bool uncovered = false);
     QString FaceDeckName(); // the installed deck the faces come from; empty when drawn
     void CardFacesDone();
 
@@ -109,6 +111,8 @@ private:
     friend size_t qHash(const Key& k, size_t seed);
     using Cache = QHash<Key, QPixmap>;
     enum Kind { kFace, kBack, kMarker, kTexture, kPicture, kWindow, kPreview };
+    // Faces without the compact index are cached beside the others under their card plus this.
+    static constexpr int kWholeFace = 100;
 
     const std::vector<InstalledDeck>& Decks();
     QSvgRenderer* FaceRenderer();

@@ -45,7 +45,9 @@ TEST_F(BoardPicturesTest, EachPictureIsKeptOnceAtTheSizeShown) {
     ASSERT_GE(cached, 5);
     const qreal dpr = board->devicePixelRatioF();
     const QSize pixels = small.size() / dpr;
-    EXPECT_EQ(small.cacheKey(), gArtProvider->CardFace(11, pixels, dpr).cacheKey()) << "shared, not copied";
+    // A card nothing lies on shows its face whole.
+    EXPECT_EQ(small.cacheKey(), gArtProvider->CardFace(11, pixels, dpr, true).cacheKey())
+        << "shared, not copied";
 
     board->resize(1800, 1400);
     QApplication::processEvents();

@@ -8,6 +8,7 @@
 #include "core/cPlay.h"
 #include "core/mStudio.h"
 #include "mainwindow/QtBoard.h"
+#include "platform/ArtProvider.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -636,6 +637,37 @@ TEST_F(BoardFrameTest, CardsUnderOthersArePaintedOnlyWhereTheyShow) {
                          180 + kCardWidth / 8.0 + 2 / board->Scale())
             << width;
     }
+}
+
+TEST_F(BoardFrameTest, AFaceNothingLiesOnShowsItsDecksOwnIndex) {
+    ASSERT_FALSE(gArtProvider->FaceDeckName().isEmpty()) << "an installed deck";
+    board->SetContainer(runNext, runTop);
+    board->Move(BoxKind::Card, runNext, 0, 250);
+    QApplication::processEvents();
+    board->viewport()->repaint();
+    const qreal dpr = board->viewport()->devicePixelRatioF();
+    auto shows = [&](int id, int face, bool uncovered) {
+        const QPixmap shown = board->ShownPicture(BoxKind::Card, id);
+        return shown.cacheKey() ==
+               gArtProvider->CardFace(face, (shown.deviceIndependentSize()).toSize(), dpr, uncovered)
+                   .cacheKey();
+    };
+    const struct {
+        const char* what;
+        int id, face;
+        bool uncovered;
+    } cases[] = {
+        {"the pile's top", pile.back(), 22, true},          {"a face under another", pile[4], 20, false},
+        {"a face across two piles", across, 9, true},       {"a face on a back", onBack[1], 30, true},
+        {"the card that carries a run", runTop, 13, false}, {"the last card carried", runNext, 12, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(shows(c.id, c.face, c.uncovered)) << c.what;
+    // Once a card lies on it, the pile's top shows the compact index.
+    PutCard(board->Count(BoxKind::Card), 1000, 2440 + 750, 7);
+    board->viewport()->repaint();
+    EXPECT_TRUE(shows(pile.back(), 22, false));
+    EXPECT_EQ(Differences(Frame(), Reference()), 0);
 }
 
 TEST_F(BoardFrameTest, ADragPaintsTheCarriedCardsOverTheTableAsItWas) {

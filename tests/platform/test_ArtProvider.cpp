@@ -297,6 +297,30 @@ TEST_F(ArtProviderTest, BlackAndRedSuitsAreInkedInTheirColours) {
     }
 }
 
+TEST_F(ArtProviderTest, AnUncoveredFaceOfAnInstalledDeckShowsItsOwnIndexWhole) {
+    // Each card of this deck is a plain rectangle of its own colour: its top left corner is
+    // that colour unless the compact index lies over it.
+    WriteDeck(home.Path() + "/plain", "svg-plain", "Plain");
+    art.SetDataFolders({home.Path() + "/plain"});
+    ASSERT_EQ(art.FaceDeckName(), "Plain");
+    const QSize size(142, 192);
+    for (int card : {1, 23, 52}) {
+        SCOPED_TRACE(card);
+        const QImage whole = art.CardFace(card, size, 1.0, true).toImage();
+        const QImage indexed = art.CardFace(card, size, 1.0).toImage();
+        // Under the compact rank is paper: nothing of the deck's own index shows through it.
+        for (QPoint at : {QPoint(8, 10), QPoint(4, 20)}) {
+            EXPECT_EQ(whole.pixelColor(at).rgb(), CardColour(card).rgb());
+            EXPECT_NE(indexed.pixelColor(at).rgb(), CardColour(card).rgb());
+        }
+        // Away from the corners the two are the same picture.
+        EXPECT_EQ(whole.copy(40, 70, 60, 50), indexed.copy(40, 70, 60, 50));
+    }
+    // Drawn faces carry their compact index anyway: one picture serves both.
+    UseNoDecks();
+    EXPECT_EQ(art.CardFace(5, size, 1.0, true).cacheKey(), art.CardFace(5, size, 1.0).cacheKey());
+}
+
 TEST_F(ArtProviderTest, ACoveredCardShowsRankAndSuitAndAFaceDownOneItsBack) {
     // A face-up card in a pile shows its top 17 %, a face-down one its top 60 of 1440 twips.
     const QSize size(142, 192);
