@@ -130,12 +130,7 @@ TEST_F(PlayTest, AGameWonWithTheMouseShowsTheCongratsDialogWhoseToolbarWorksWith
     ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(4711))));
     window->hide();
     gGamePlay->Game_Running = false; // no win check while the table is laid out
-    TableBuilder::GatherAll();
-    for (qint16 v = 0; v < 91; ++v)
-        TableBuilder::Put(v, ccGoal, qint16(v / 13), true);
-    for (int rank = 12; rank >= 1; --rank)
-        TableBuilder::Put(qint16(91 + rank), ccHome, 0, true);
-    const qint16 ace = TableBuilder::Put(91, ccHome, 1, true);
+    const qint16 ace = TableBuilder::OneMoveFromAWin();
     gGamePlay->Game_Running = true;
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -19,17 +19,11 @@
 namespace {
 class FinishNextTest : public MainWindowTest {
 protected:
-    // Lays out a table one card short of a win: the last run without its ace on pile 0 and
-    // the ace on pile 1, every other card home. Returns the ace.
+    // Deals the game and lays out its table one card short of a win. Returns the ace.
     qint16 OneMoveFromAWin(const char* game, qlonglong no) {
         EXPECT_TRUE(gGamePlay->PlayNumber(game, QVariant(no)));
         window->hide(); // the placements need not paint one by one
-        TableBuilder::GatherAll();
-        for (qint16 v = 0; v < 91; ++v)
-            TableBuilder::Put(v, ccGoal, qint16(v / 13), true);
-        for (int rank = 12; rank >= 1; --rank)
-            TableBuilder::Put(qint16(91 + rank), ccHome, 0, true);
-        const qint16 ace = TableBuilder::Put(91, ccHome, 1, true);
+        const qint16 ace = TableBuilder::OneMoveFromAWin();
         window->show();
         return ace;
     }

@@ -65,6 +65,15 @@ qint16 Put(qint16 value, qint16 cell, qint16 pile, bool face) {
     return id;
 }
 
+qint16 OneMoveFromAWin() {
+    GatherAll();
+    for (qint16 v = 0; v < 91; ++v)
+        Put(v, ccGoal, qint16(v / 13), true);
+    for (int rank = 12; rank >= 1; --rank)
+        Put(qint16(91 + rank), ccHome, 0, true);
+    return Put(91, ccHome, 1, true);
+}
+
 bool Consistent(QString* why) {
     for (qint16 c = 0; c < 5; ++c)
         for (qint16 p = 0; p < 21; ++p)

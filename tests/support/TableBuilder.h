@@ -25,6 +25,9 @@ TableSnapshot Snapshot();
 void GatherAll();
 // Takes the card of the value from the stock and puts it on top of (cell, pile).
 qint16 Put(qint16 value, qint16 cell, qint16 pile, bool face);
+// A two-pack table one card short of a win: every run home but the last, which lies on pile 0
+// without its ace; the ace lies on pile 1. Returns the ace.
+qint16 OneMoveFromAWin();
 // True when every card lies where the tables say and the tops match the piles.
 bool Consistent(QString* why = nullptr);
 
