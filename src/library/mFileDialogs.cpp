@@ -69,7 +69,11 @@ void OpenGame() {
                            FilterPattern(gData->FinExt()) + ')';
     const QString path = AskOpen(QStringLiteral("Open Game"), mGen1::GetSaveInitDir(), filter);
     if (!cFileSystem::FileExists(path)) return;
-    mGen1::SetSaveInitDir(cFileSystem::GetParentFolderName(path));
+    OpenGameFile(path);
+}
+
+void OpenGameFile(const QString& path) {
+    if (cFileSystem::FileExists(path)) mGen1::SetSaveInitDir(cFileSystem::GetParentFolderName(path));
     gGamePlay->PlayFile(path, true);
 }
 
