@@ -149,3 +149,18 @@ TEST_F(FullDiskTest, EveryWriterLeavesItsFileAsItWasAndSaysSo) {
         gGamePlay->ClearArea();
     }
 }
+
+// The default custom picture is made whenever it is missing or damaged: a full disk must not
+// leave an empty file that then counts as made for good.
+TEST_F(FullDiskTest, TheDefaultCustomPictureIsNotLeftEmptyByAFullDisk) {
+    const QString path = gData->DefaultCustImageFile();
+    const QByteArray whole = ReadAll(path);
+    ASSERT_GT(whole.size(), 1000);
+    ASSERT_TRUE(QFile::remove(path));
+    disk->Fill();
+    EXPECT_EQ(gData->DefaultCustImageFile(), path);
+    EXPECT_EQ(ReadAll(path), "<missing>") << "nothing, not an empty file";
+    disk->Free();
+    gData->DefaultCustImageFile();
+    EXPECT_EQ(ReadAll(path), whole);
+}
