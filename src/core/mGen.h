@@ -13,9 +13,6 @@ void StopReplay();
 // player is told the game is damaged and the table is cleared, so no half-replayed game stays.
 void ClearDamagedReplay();
 
-// Tells the end-of-game dialog (the Win hook) when every card is on a foundation, once a deal.
-void CheckWin();
-
 // The file's name less its last four characters (the dot and a three-letter extension).
 QString FileTitle(const QString& path);
 
