@@ -4,6 +4,7 @@
 #include "core/CoreHooks.h"
 #include "core/DateText.h"
 #include "core/HeadlessBoard.h"
+#include "core/MenuKeys.h"
 #include "core/SharedObjects.h"
 #include "core/UserPrompts.h"
 #include "core/cData.h"
@@ -73,7 +74,7 @@ protected:
     // The Favorites menu as it reads: "name" for an item, "  name" under a folder.
     QStringList MenuItems() const {
         QStringList items;
-        for (QAction* a : window->findChild<QMenu*>("mFavMain")->actions()) {
+        for (QAction* a : window->findChild<QMenu*>(MenuKeys::FavoritesMenu)->actions()) {
             if (a->isSeparator() || !a->data().toString().isEmpty()) continue;
             items << a->text();
             if (a->menu())
@@ -82,7 +83,7 @@ protected:
         }
         return items;
     }
-    bool SeparatorShown() const { return menu->Action("mFav(3)")->isVisible(); }
+    bool SeparatorShown() const { return menu->Action(MenuKeys::Favorites)->isVisible(); }
 
     QStringList prompts, answers;
     QString top;
