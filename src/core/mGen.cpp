@@ -34,8 +34,10 @@ void ClearDamagedReplay() {
 }
 
 QString FileTitle(const QString& path) {
-    QString name = cFileSystem::GetFileName(path);
-    return name.left(std::max<qsizetype>(0, name.size() - 4));
+    const QString name = cFileSystem::GetFileName(path);
+    // Only a real three-letter extension goes: a short or extensionless name stays whole.
+    const qsizetype dot = name.size() - 4;
+    return dot > 0 && name[dot] == QLatin1Char('.') ? name.left(dot) : name;
 }
 
 qint16 GetUnFin() {
