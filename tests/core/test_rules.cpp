@@ -61,26 +61,26 @@ TEST_F(RulesTest, OrdersWithFourSuits) {
         {5, 0, true}, {6, 0, false}, {-1, 0, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(mStudio::CheckOrder(two, Card(0, c.aceSuit), c.order, false), c.ok)
+        EXPECT_EQ(gPlay->CheckOrder(two, Card(0, c.aceSuit), c.order, false), c.ok)
             << "order " << c.order << " ace of suit " << c.aceSuit;
-    EXPECT_TRUE(mStudio::CheckOrder(two, Card(1, 3), 5, false)) << "any card: equal ranks too";
+    EXPECT_TRUE(gPlay->CheckOrder(two, Card(1, 3), 5, false)) << "any card: equal ranks too";
 }
 
 TEST_F(RulesTest, OrdersWithOneAndTwoSuits) {
     Deal("Spider Single Suit");
     qint16 two = Card(1, 0), ace = Card(0, 3);
     for (int order : {0, 2, 4})
-        EXPECT_TRUE(mStudio::CheckOrder(two, ace, order, false)) << order;
+        EXPECT_TRUE(gPlay->CheckOrder(two, ace, order, false)) << order;
     for (int order : {1, 3})
-        EXPECT_FALSE(mStudio::CheckOrder(two, ace, order, false)) << order;
+        EXPECT_FALSE(gPlay->CheckOrder(two, ace, order, false)) << order;
     gPlay->ClearAll();
     Deal("Spider Two Suit");
     two = Card(1, 0);             // suit 0
     qint16 otherAce = Card(0, 2); // value 26: suit 1
     qint16 sameAce = Card(0, 1);  // value 13: suit 0
     for (int order : {1, 3}) {
-        EXPECT_TRUE(mStudio::CheckOrder(two, otherAce, order, false)) << order;
-        EXPECT_FALSE(mStudio::CheckOrder(two, sameAce, order, false)) << order;
+        EXPECT_TRUE(gPlay->CheckOrder(two, otherAce, order, false)) << order;
+        EXPECT_FALSE(gPlay->CheckOrder(two, sameAce, order, false)) << order;
     }
 }
 

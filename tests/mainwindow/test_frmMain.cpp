@@ -11,6 +11,7 @@
 #include "core/cGames.h"
 #include "core/cPlay.h"
 #include "core/cScore.h"
+#include "core/cTable.h"
 #include "core/mCustomize.h"
 #include "core/mGen.h"
 #include "core/mOptions.h"
@@ -318,7 +319,7 @@ TEST_F(MainWindowTest, AWonGameIsRecordedBeforeTheTableIsCleared) {
     for (qint16 v = 0; v < 104; ++v)
         TableBuilder::Put(v, ccGoal, qint16(v / 13), true);
     window->show();
-    mGen::CheckWin();
+    gTable->CheckWin();
     Clock::SetNow(std::nullopt);
     EXPECT_EQ(gGamePlay->Game_Status, gsNone);
     ASSERT_EQ(gScore->SesTop(), 1);
