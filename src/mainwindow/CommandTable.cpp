@@ -22,7 +22,7 @@
 #include "library/frmHotGames.h"
 #include "library/frmOrgFav.h"
 #include "library/frmPending.h"
-#include "library/mFileDialogs.h"
+#include "library/mGameFiles.h"
 #include "library/mPending.h"
 #include "mainwindow/frmAbout.h"
 #include "mainwindow/frmHistory.h"
@@ -98,9 +98,9 @@ const CommandRow kRows[] = {
      .Run = [] { if (gMainWindow) gMainWindow->ChooseGame(); }},
     {.Menu = "mFile"},
     {.Key = "Open", .Menu = "mFile", .Caption = "Open Game", .Shortcut = "Ctrl+O", .Icon = true,
-     .Run = [] { mFile::OpenGame(); }},
+     .Run = [] { mGameFiles::OpenGame(); }},
     {.Key = "Save", .Menu = "mFile", .Caption = "Save Game", .Shortcut = "Ctrl+S", .Icon = true, .Enabled = Playing,
-     .Run = [] { mFile::SaveGame(gData->IncExt()); }},
+     .Run = [] { mGameFiles::SaveGame(gData->IncExt()); }},
     {.Menu = "mFile"},
     {.Key = "Close", .Menu = "mFile", .Caption = "&Close Game", .Enabled = GameShown,
      .Run = [] { gGamePlay->EndGame(0, false); gSound->CloseGame(); }},

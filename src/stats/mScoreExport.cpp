@@ -2,7 +2,7 @@
 
 #include "core/SharedObjects.h"
 #include "core/cScore.h"
-#include "library/mFileDialogs.h"
+#include "platform/mFileDialogs.h"
 
 namespace mScoreExport {
 
