@@ -31,6 +31,8 @@ public:
     // ---- pausing, ending ----
     void PauseGame(bool mEnable);
     bool PauseStatus() const { return m_paused; }
+    // Starts or stops the game clock (the main window's game timer).
+    void SetClock(bool run);
     void EndGame(qint16 win, bool bTerminate);
     void ClearArea();
     void Unload();
@@ -75,7 +77,6 @@ private:
     // Deals the file's game and re-applies its moves on a table of its own; false when a move
     // does not fit. The table in play is not touched.
     bool ReplaysCleanly(const struct SavedGame& game);
-    void SetClock(bool run);
 
     qint32 m_time = 0;
     qint16 m_storedScore = 0;

@@ -1,7 +1,6 @@
 #include "library/mRecent.h"
 
 #include "core/GameText.h"
-#include "core/RecentLists.h"
 #include "core/SharedObjects.h"
 #include "core/cData.h"
 #include "platform/MenuIcons.h"
@@ -38,22 +37,10 @@ bool Playable(const QString& entry, qint32 code) {
     return cFileSystem::FileExists(entry);
 }
 
-class RecentLists final : public iRecentLists {
-public:
-    int GetRecentCount(int n) override { return mRecent::GetRecentCount(n); }
-    void ClearRecent(int n) override { mRecent::ClearRecent(n); }
-    void RefreshRecentMenus() override { mRecent::RefreshRecentMenus(); }
-};
-
 } // namespace
 
 void SetMenu(qMenu* menu) {
     g_menu = menu;
-}
-
-iRecentLists* Lists() {
-    static RecentLists lists;
-    return &lists;
 }
 
 void AddRecent(qint32 n, const QString& value) {
