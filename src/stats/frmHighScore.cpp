@@ -31,11 +31,11 @@ frmHighScore::frmHighScore(QWidget* parent) : QDialog(parent) {
     lvTop =
         MakeList(SSTab1, "lvTop", {"Game", "Player", "Score", "Time", "Moves", "Status", "Date", "Game No."});
     lvGames = MakeList(SSTab1, "lvGames",
-                       {"S No.", "Player", "Score", "Time", "Moves", "Status", "Date", "Game No."});
+                       {"S No.", "Player", "Score", "Time", "Moves", "Status", "Date", "Game No."}, 1);
     lvPlayer = MakeList(SSTab1, "lvPlayer",
-                        {"S No.", "Game", "Score", "Time", "Moves", "Status", "Date", "Game No."});
+                        {"S No.", "Game", "Score", "Time", "Moves", "Status", "Date", "Game No."}, 1);
     lvFin =
-        MakeList(SSTab1, "lvFin", {"S No.", "Game", "Player", "Score", "Time", "Moves", "Date", "Game No."});
+        MakeList(SSTab1, "lvFin", {"S No.", "Game", "Player", "Score", "Time", "Moves", "Date", "Game No."}, 1);
     imcGames = StatDialog::MakeCombo(SSTab1, "imcGames", m_logic.GameItems(), StatDialog::GameIcon(),
                                      m_logic.GameIndex(), 24);
     imcPlayer = StatDialog::MakeCombo(SSTab1, "imcPlayer", m_logic.PlayerItems(), mCustomize::PlayerIcon(),
