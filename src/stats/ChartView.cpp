@@ -60,6 +60,8 @@ void ChartView::ShowBars() {
         }
         series->append(set);
     }
+    // Wide bars: with 50 rows of three there is little room between them to spare.
+    series->setBarWidth(0.8);
     chart()->addSeries(series);
 
     // The rows by number, every n-th labelled when they are many, so no label is cut to "...".

@@ -1,12 +1,15 @@
 #include "stats/frmHighScore.h"
 
+#include "core/ScoreRecords.h"
 #include "core/SharedObjects.h"
 #include "core/cSound.h"
 #include "core/mCustomize.h"
 #include "stats/StatDialog.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -46,8 +49,13 @@ frmHighScore::frmHighScore(QWidget* parent) : QDialog(parent) {
     SSTab1->addTab(Page(imcGames, lvGames), QStringLiteral("Game-wise"));
     SSTab1->addTab(Page(imcPlayer, lvPlayer), QStringLiteral("Player-wise"));
     SSTab1->addTab(Page(imcFin, lvFin), QStringLiteral("Finished Games"));
-    for (QTreeWidget* list : {lvTop, lvGames, lvPlayer, lvFin})
+    // All 20 rows in view, without scrolling.
+    const int rowHeight = std::max(fontMetrics().height(), style()->pixelMetric(QStyle::PM_SmallIconSize)) + 4;
+    for (QTreeWidget* list : {lvTop, lvGames, lvPlayer, lvFin}) {
         list->setMinimumWidth(640);
+        list->setMinimumHeight(ScoreRecords::kTopSize * rowHeight + list->header()->sizeHint().height() +
+                               2 * list->frameWidth());
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);

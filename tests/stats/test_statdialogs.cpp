@@ -56,7 +56,7 @@ protected:
         QString log;
         for (int i = 0; i < 200; ++i)
             log += ScoreLogFile::Line(kNow.addDays(-(i % 5)), i % 2 ? "Spider" : "Scarab", 2000000000 + i, 300000,
-                                      150000, -250000 + i * 900, i % 3 == 0) +
+                                      150000, -250000 + i * 2500, i % 3 == 0) +
                    "\r\n";
         WriteFile(mCustomize::PlayerScoreFile(player), log.toUtf8());
     }
@@ -74,7 +74,7 @@ void ForEachPage(QDialog* dlg, const std::function<void()>& check) {
 }
 } // namespace
 
-TEST_F(StatDialogsTest, EveryColumnOfEveryListIsWholeInView) {
+TEST_F(StatDialogsTest, EveryListShowsItsColumnsWholeAndUpToTwentyRows) {
     LargeTotals();
     for (const DialogCase& c : kDialogs) {
         std::unique_ptr<QDialog> dlg = c.make(nullptr);
@@ -87,6 +87,12 @@ TEST_F(StatDialogsTest, EveryColumnOfEveryListIsWholeInView) {
                 const auto* view = static_cast<const QAbstractItemView*>(list);
                 EXPECT_LE(header->length(), list->viewport()->width())
                     << c.name << " " << list->objectName().toStdString() << ": columns out of view";
+                const int rows = list->model()->rowCount();
+                if (rows <= 20) {
+                    const QRect last = list->visualRect(list->model()->index(rows - 1, 0));
+                    EXPECT_LE(last.bottom(), list->viewport()->height())
+                        << c.name << " " << list->objectName().toStdString() << ": rows out of view";
+                }
                 for (int col = 0; col < header->count(); ++col) {
                     const int need = std::max(list->isHeaderHidden() ? 0 : header->sectionSizeHint(col),
                                               view->sizeHintForColumn(col));
