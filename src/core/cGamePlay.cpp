@@ -12,18 +12,19 @@
 #include "core/cEngine.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
+#include "core/cTable.h"
+#include "core/mCustomize.h"
 #include "core/mFile.h"
 #include "core/mFunc.h"
 #include "core/mGen.h"
 #include "core/mOptions.h"
-#include "core/mCustomize.h"
 #include "core/mRegistry.h"
 #include "platform/cFileSystem.h"
-#include "platform/cSoundPlayer.h"
 
 #include <QFileInfo>
 
 #include <cmath>
+#include <vector>
 
 using UserMessages::Buttons;
 using UserMessages::Icon;
@@ -63,45 +64,6 @@ private:
     bool m_hold;
 };
 
-// Points the shared game objects at a table of its own for as long as it lives, silent and
-// drawn nowhere, so a file's moves can be tried without touching the game in play.
-class ScratchTable {
-public:
-    explicit ScratchTable(cGamePlay& session)
-        : m_session(session), m_games(gGames), m_engine(gEngine), m_play(gPlay), m_custom(gCustom),
-          m_player(mSound::Player()), m_running(session.Game_Running) {
-        gGames = &m_scratchGames;
-        gEngine = &m_scratchEngine;
-        gPlay = &m_scratchPlay;
-        gCustom = &m_scratchCustom;
-        mSound::SetPlayer(nullptr);
-        // A replay that reaches the last card must not win the game in play.
-        session.Game_Running = false;
-    }
-    ~ScratchTable() {
-        m_session.Game_Running = m_running;
-        mSound::SetPlayer(m_player);
-        gCustom = m_custom;
-        gPlay = m_play;
-        gEngine = m_engine;
-        gGames = m_games;
-    }
-    ScratchTable(const ScratchTable&) = delete;
-    ScratchTable& operator=(const ScratchTable&) = delete;
-
-private:
-    cGamePlay& m_session;
-    cGames* m_games;
-    cEngine* m_engine;
-    cPlay* m_play;
-    cCustom* m_custom;
-    SoundPlayer* m_player;
-    bool m_running;
-    cGames m_scratchGames;
-    cEngine m_scratchEngine;
-    cPlay m_scratchPlay;
-    cCustom m_scratchCustom;
-};
 } // namespace
 
 // ---- starting ----
@@ -216,14 +178,16 @@ bool cGamePlay::LoadChecked(const QString& fName, SavedGame& out) {
 
 bool cGamePlay::ReplaysCleanly(const SavedGame& game) {
     const GameHeader& h = game.Header;
-    ScratchTable scratch(*this);
-    gCustom->SetFromHeader(h);
-    TakeDealRules(*gCustom, h.GameName);
-    mStudio::SetupLayout();
-    if (!gPlay->Init(h.GameNo)) return false;
-    gEngine->SetRecords(game.Records);
-    gEngine->RedoAll(0);
-    if (!gEngine->ReplayDamaged()) return true;
+    // Silent, drawn nowhere and tied to no session: its last card wins nothing.
+    cTable scratch;
+    scratch.Custom.SetFromHeader(h);
+    TakeDealRules(scratch.Custom, h.GameName);
+    mStudio::SetupLayout(scratch);
+    if (!scratch.Play.Init(h.GameNo)) return false;
+    cEngine& moves = scratch.Engine;
+    moves.SetRecords(game.Records);
+    moves.RedoAll(0);
+    if (!moves.ReplayDamaged()) return true;
     RefuseDamaged(h.GameName);
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CoreHooks.h"
+#include "core/GameState.h"
 #include "core/cCustom.h"
 
 #include <QString>
@@ -8,11 +9,10 @@
 
 #include <functional>
 
-enum GameStatus : qint16 { gsNone = 0, gsPlaying = 1, gsReplay = 2 };
 enum LoadType : qint16 { ltNew = 0, ltIncomplete = 1, ltFinished = 2, ltPending = 3 };
 
 // The game session: the single way into a game, its clock, score and title.
-class cGamePlay {
+class cGamePlay : public GameState {
 public:
     CoreHooks& Hooks = ::Hooks();
 
@@ -65,16 +65,15 @@ public:
     // when its definition changes or goes.
     const cCustom& DealtRules() const { return m_dealtRules; }
 
-    GameStatus Game_Status = gsNone;
-    bool Game_Running = false;
     LoadType Game_LoadingType = ltNew;
     QString GameName;
     QVariant GameNo;
 
 private:
     bool LoadChecked(const QString& fName, struct SavedGame& out);
-    // Deals the file's game and re-applies its moves on a table of its own; false when a move
-    // does not fit. The table in play is not touched.
+    // Deals the file's game on a table of its own and re-applies its moves, then takes them all
+    // back; false, the player told, when a move does not fit either way or the undone table is
+    // not the deal. The table in play is not touched.
     bool ReplaysCleanly(const struct SavedGame& game);
     void SetClock(bool run);
 

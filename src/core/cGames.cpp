@@ -1,8 +1,6 @@
 #include "core/cGames.h"
 
 #include "core/Numbers.h"
-#include "core/SharedObjects.h"
-#include "core/cCustom.h"
 
 #include <cmath>
 

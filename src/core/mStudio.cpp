@@ -4,8 +4,7 @@
 #include "core/SharedObjects.h"
 #include "core/cCustom.h"
 #include "core/cData.h"
-#include "core/cGames.h"
-#include "core/cPlay.h"
+#include "core/cTable.h"
 #include "core/mGen.h"
 
 namespace mStudio {
@@ -124,24 +123,22 @@ bool IsBuiltInName(const QString& name) {
 }
 
 void SetupLayout() {
-    const cCustom& d = *gCustom;
-    auto homeStartX = static_cast<qint16>(RoundHalfEven((10 - d.HPiles) * 1165 / 2.0));
-    auto stockStartX = static_cast<qint16>(RoundHalfEven(1065 / 2.0));
-    gGames->Res(0, 0, 0, 0, 0, 0, 20, 0, 0, -1);
-    gGames->Waste(0, 0, 0, 0, 0, 30);
-    gGames->Home(d.HPiles, d.HOrder, 44, d.HAK, d.HSpace, 1, homeStartX, 1640, 1165, 250, 20, 0, 0, 0,
-                 d.MOrder, d.Suits, d.HPiles);
-    gGames->Goal(8, d.MOrder, 0, 13, 0, 2130, 0, 1115, 0, 20, 0, 0);
-    gGames->Stock(1, 2, stockStartX, 0, 30, 1, 0);
-    gGames->Ext(11550, 200, 104, -1, QStringLiteral("Spider"), true, 0);
-    gGames->GameName = d.GameName;
+    SetupLayout(*gTable);
 }
 
-bool CheckOrder(qint16 pB, qint16 pT, qint32 orderCode, bool ak) {
-    static const qint32 kColorSuit[] = {1, 2, 5, 4, 3};
-    if (orderCode == 5) return true;
-    if (orderCode < 0 || orderCode > 4) return false;
-    return gPlay->CheckNum(pB, pT, -1, kColorSuit[orderCode], ak);
+void SetupLayout(cTable& table) {
+    const cCustom& d = table.Custom;
+    cGames& layout = table.Games;
+    auto homeStartX = static_cast<qint16>(RoundHalfEven((10 - d.HPiles) * 1165 / 2.0));
+    auto stockStartX = static_cast<qint16>(RoundHalfEven(1065 / 2.0));
+    layout.Res(0, 0, 0, 0, 0, 0, 20, 0, 0, -1);
+    layout.Waste(0, 0, 0, 0, 0, 30);
+    layout.Home(d.HPiles, d.HOrder, 44, d.HAK, d.HSpace, 1, homeStartX, 1640, 1165, 250, 20, 0, 0, 0,
+                d.MOrder, d.Suits, d.HPiles);
+    layout.Goal(8, d.MOrder, 0, 13, 0, 2130, 0, 1115, 0, 20, 0, 0);
+    layout.Stock(1, 2, stockStartX, 0, 30, 1, 0);
+    layout.Ext(11550, 200, 104, -1, QStringLiteral("Spider"), true, 0);
+    layout.GameName = d.GameName;
 }
 
 } // namespace mStudio

@@ -58,10 +58,18 @@ TEST(NameTables, CodesAndUnknownCodes) {
     EXPECT_EQ(mGen::SuitsName(3), "");
 }
 
-TEST(FileTitle, RemovesExactlyFourCharacters) {
-    EXPECT_EQ(mGen::FileTitle("/some/where/Spider-42.lw0"), "Spider-42");
-    EXPECT_EQ(mGen::FileTitle("/x/Picture.jpeg"), "Picture.");
-    EXPECT_EQ(mGen::FileTitle("/x/ab"), "");
+TEST(FileTitle, CutsOnlyARealThreeLetterExtension) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/some/where/Spider-42.lw0", "Spider-42"},
+        {"/p/Spider-1.5.lw1", "Spider-1.5"}, // a number with a dot keeps it
+        {"/p/ab", "ab"},                     // shorter than an extension
+        {"/p/abcd", "abcd"},                 // four characters, no dot among them
+        {"/p/Spider-1.5", "Spider-1.5"},     // no extension at all
+        {"/p/.lw0", ".lw0"},                 // nothing before the dot
+        {"/x/Picture.jpeg", "Picture.jpeg"},
+    };
+    for (const auto& [path, title] : cases)
+        EXPECT_EQ(mGen::FileTitle(path), title) << path;
 }
 
 TEST(RandomGameNo, DrawsAndRanges) {

@@ -183,7 +183,7 @@ TEST_F(SessionTest, ScoreAndPercentage) {
         for (qint16 v = 0; v < c.goal; ++v)
             TableBuilder::Put(v, ccGoal, qint16(v / 13), true);
         for (int i = 0; i < c.moves; ++i)
-            gEngine->SaveTrans(0, 1, 0, 0, 0, tmMove);
+            gEngine->SaveTrans({.PicID = 0, .DCell = 1, .tMod = tmMove});
         gGamePlay->SetTime(c.time);
         EXPECT_EQ(gGamePlay->Score(), c.score) << c.time << " " << c.moves << " " << c.goal;
         EXPECT_EQ(gGamePlay->Percentage(), c.percent) << c.goal;

@@ -47,7 +47,7 @@ protected:
         gScore->AddWonGame();
         gGamePlay->ClearArea();
         ASSERT_TRUE(gGamePlay->PlayNumber("Plaza", QVariant(QString("77"))));
-        gEngine->SaveTrans(0, 1, 0, 0, 0, tmMove);
+        gEngine->SaveTrans({.PicID = 0, .DCell = 1, .tMod = tmMove});
         gGamePlay->SetTime(30);
     }
     HeadlessBoard board;
@@ -100,7 +100,7 @@ TEST_F(SesStatTest, AGameRunningAndTwoEnded) {
 
     // A tick: time and score follow the clock, the moves do not.
     gGamePlay->SetTime(90);
-    gEngine->SaveTrans(0, 1, 0, 0, 0, tmMove);
+    gEngine->SaveTrans({.PicID = 0, .DCell = 1, .tMod = tmMove});
     Clock::SetNow(kStart.addSecs(61));
     logic.Tick();
     EXPECT_EQ(logic.SessionRows()[2].cells,
