@@ -105,7 +105,7 @@ bool cGamePlay::StartGame(const QString& cGameName, const QVariant& cGameNo, Loa
         Hooks.RandomBackground();
     GameName = cGameName;
     GameNo = cGameNo;
-    m_startTime = DateText::FileDate(Clock::Now());
+    m_startTime = DateText::ShownDateTime(Clock::Now());
     m_redealsComp = cRedealsComp;
     m_winRecorded = false;
     m_time = cTime;

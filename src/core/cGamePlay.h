@@ -51,6 +51,7 @@ public:
     qint16 Moves() const;
     qint16 Percentage() const;
     qint16 CardsLeft() const;
+    // When the game in play was started, in the one shown form.
     QString Game_StartTime() const { return m_startTime; }
     QString LastGName() const;
     bool SetLastGName(const QString& name);
