@@ -36,7 +36,7 @@ protected:
         mCustomize::InitPlayers();
         gPlay->SetBoard(&board);
         CoreHooks& h = Hooks();
-        h.AddRecent = [this](int list, const QString& v) { recent.append(QString::number(list) + ":" + v); };
+        h.NewRecent = [this](int list, const QString& v) { recent.append(QString::number(list) + ":" + v); };
         h.AddScore = [this](qint16 s) { calls.append(QString("score %1").arg(s)); };
         h.AddSesGame = [this](qint16 w) { calls.append(QString("session %1").arg(w)); };
         h.AutoSaveGame = [this](bool won) { calls.append(QString("autosave %1").arg(won)); };

@@ -480,7 +480,9 @@ TEST_F(BoardTest, AnimationStepsArePacedInTimeAndPaintedAtMostOnceAFrame) {
     board->Move(BoxKind::Card, 1, 1000 + 300.0 * kSteps, 2200);
     board->ProcessEvents();
     const qint64 ms = t.elapsed();
-    QTest::qWait(100);
+    const QPointF rest(1000 + 300.0 * kSteps, 2200);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !recorder.painted.isEmpty() && recorder.painted.last() == rest; }, 5000));
     board->viewport()->removeEventFilter(&recorder);
     EXPECT_GE(ms, kSteps * 8 - 2) << "each step lasts 8 ms";
     // Painted at most once a display frame (16 ms), and the player sees the card on its way.
@@ -489,7 +491,7 @@ TEST_F(BoardTest, AnimationStepsArePacedInTimeAndPaintedAtMostOnceAFrame) {
     for (QPointF p : recorder.painted)
         if (p.x() > 1000 && p.x() < 1000 + 300.0 * kSteps && !between.contains(p)) between.append(p);
     EXPECT_GE(between.size(), 3);
-    EXPECT_EQ(recorder.painted.last(), QPointF(1000 + 300.0 * kSteps, 2200)) << "the card at rest is shown";
+    EXPECT_EQ(recorder.painted.last(), rest) << "the card at rest is shown";
 }
 
 TEST_F(BoardTest, PlacementsAtSpeedZeroPaintNothingByThemselves) {
@@ -497,9 +499,11 @@ TEST_F(BoardTest, PlacementsAtSpeedZeroPaintNothingByThemselves) {
     board->SetPaced(true);
     for (int id = 1; id <= 104; ++id)
         PutCard(id, 100, 100);
-    QTest::qWait(40);
     PaintRecorder recorder;
     board->viewport()->installEventFilter(&recorder);
+    // The cards laid out are shown first, so their paint is not counted below.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }, 5000));
+    recorder.painted.clear();
     QElapsedTimer t;
     t.start();
     // As the stock is filled: one card at a time, each followed by letting events run.
@@ -510,8 +514,8 @@ TEST_F(BoardTest, PlacementsAtSpeedZeroPaintNothingByThemselves) {
     }
     const qint64 ms = t.elapsed();
     EXPECT_LE(recorder.painted.size(), int(ms / 16) + 2) << "no paint of its own per card";
-    QTest::qWait(40);
-    EXPECT_GE(recorder.painted.size(), 1) << "the cards are shown where they came to rest";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }, 5000))
+        << "the cards are shown where they came to rest";
     // Held, nothing paints and nothing waits; released, the board is shown once.
     recorder.painted.clear();
     board->HoldPainting(true);
@@ -519,12 +523,11 @@ TEST_F(BoardTest, PlacementsAtSpeedZeroPaintNothingByThemselves) {
     for (int i = 1; i <= 50; ++i)
         board->Move(BoxKind::Card, 1, 100.0 * i, 560);
     board->ProcessEvents();
-    QTest::qWait(40);
+    QTest::qWait(40); // time for a paint that must not come
     EXPECT_LT(t.elapsed(), 40 + 30) << "a held board waits out no step";
     EXPECT_TRUE(recorder.painted.isEmpty());
     board->HoldPainting(false);
-    QTest::qWait(40);
-    EXPECT_GE(recorder.painted.size(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }, 5000));
     board->viewport()->removeEventFilter(&recorder);
 }
 
