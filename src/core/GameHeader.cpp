@@ -70,7 +70,7 @@ std::optional<GameHeader> Read(const QString& path, QString* error) {
     if (!TextFile::ReadHead(path, kHeaderLines, kMostBytes, &content, error)) return std::nullopt;
     TextForm::ListReader in(content);
     auto h = Parse(in, error);
-    if (h) h->DatePlayed = DateText::ShortDateTime(cFileSystem::DateCreated(path));
+    if (h) h->DatePlayed = DateText::ShownDateTime(cFileSystem::DateCreated(path));
     return h;
 }
 

@@ -75,7 +75,7 @@ QString cData::MakerFolder() const {
 
 void cData::SetSesStart(const QDateTime& start) {
     m_sesStart = start;
-    m_sesStartTime = DateText::ShortDateTime(start);
+    m_sesStartTime = DateText::ShownDateTime(start);
 }
 
 QString cData::AppDir() const {

@@ -31,6 +31,8 @@ public:
     // ---- pausing, ending ----
     void PauseGame(bool mEnable);
     bool PauseStatus() const { return m_paused; }
+    // Starts or stops the game clock (the main window's game timer).
+    void SetClock(bool run);
     void EndGame(qint16 win, bool bTerminate);
     void ClearArea();
     void Unload();
@@ -49,6 +51,7 @@ public:
     qint16 Moves() const;
     qint16 Percentage() const;
     qint16 CardsLeft() const;
+    // When the game in play was started, in the one shown form.
     QString Game_StartTime() const { return m_startTime; }
     QString LastGName() const;
     bool SetLastGName(const QString& name);
@@ -74,7 +77,6 @@ private:
     // back; false, the player told, when a move does not fit either way or the undone table is
     // not the deal. The table in play is not touched.
     bool ReplaysCleanly(const struct SavedGame& game);
-    void SetClock(bool run);
 
     qint32 m_time = 0;
     qint16 m_storedScore = 0;
