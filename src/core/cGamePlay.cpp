@@ -10,6 +10,7 @@
 #include "core/UserMessages.h"
 #include "core/cData.h"
 #include "core/cEngine.h"
+#include "core/cFunc.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
 #include "core/cTable.h"
@@ -33,6 +34,12 @@ using UserMessages::MsgBox;
 namespace {
 void Refuse(const QString& text) {
     MsgBox(text, Buttons::Ok, Icon::Exclamation);
+}
+
+// The recent lists are the core's own; the window only shows the new entry in its menus.
+void AddRecent(qint32 list, const QString& value) {
+    gFunc->AddtoMRU(list, value);
+    if (Hooks().NewRecent) Hooks().NewRecent(list, value);
 }
 
 void RefuseDamaged(const QString& gameName) {
@@ -64,6 +71,19 @@ private:
     bool m_hold;
 };
 
+// Where every card lies and which way up: what a replay undone to its start is compared with.
+struct CardPlace {
+    qint16 Cell, Pile, Pos;
+    bool Face;
+    bool operator==(const CardPlace&) const = default;
+};
+
+std::vector<CardPlace> CardPlaces(const cPlay& play) {
+    std::vector<CardPlace> places;
+    for (qint16 id = 0; id < play.TotalCards(); ++id)
+        places.push_back({play.Cell(id), play.Pile(id), play.Pos(id), play.FaceMode(id)});
+    return places;
+}
 } // namespace
 
 // ---- starting ----
@@ -132,7 +152,7 @@ bool cGamePlay::StartGame(const QString& cGameName, const QVariant& cGameNo, Loa
         }
         break;
     }
-    if (Hooks.AddRecent) Hooks.AddRecent(0, GameText::Make(cGameName, GameText::NoText(cGameNo)));
+    AddRecent(0, GameText::Make(cGameName, GameText::NoText(cGameNo)));
     Game_Running = true;
     SetClock(true);
     SetLastGName(cGameName);
@@ -184,10 +204,13 @@ bool cGamePlay::ReplaysCleanly(const SavedGame& game) {
     TakeDealRules(scratch.Custom, h.GameName);
     mStudio::SetupLayout(scratch);
     if (!scratch.Play.Init(h.GameNo)) return false;
+    const std::vector<CardPlace> deal = CardPlaces(scratch.Play);
     cEngine& moves = scratch.Engine;
     moves.SetRecords(game.Records);
     moves.RedoAll(0);
-    if (!moves.ReplayDamaged()) return true;
+    // Undo All must be able to take every move back, to the very deal.
+    if (!moves.ReplayDamaged()) moves.UndoAll(0);
+    if (!moves.ReplayDamaged() && CardPlaces(scratch.Play) == deal) return true;
     RefuseDamaged(h.GameName);
     return false;
 }
@@ -205,7 +228,7 @@ bool cGamePlay::PlayFile(const QString& fName, bool bRecent) {
     const GameHeader& h = game.Header;
     if (!StartGame(h.GameName, h.GameNo, type, h.Time, h.Score, 0)) return false;
     // Only a file that opened joins the list.
-    if (bRecent && Hooks.AddRecent) Hooks.AddRecent(2, fName);
+    if (bRecent) AddRecent(2, fName);
     return true;
 }
 

@@ -31,6 +31,8 @@ public:
     // ---- pausing, ending ----
     void PauseGame(bool mEnable);
     bool PauseStatus() const { return m_paused; }
+    // Starts or stops the game clock (the main window's game timer).
+    void SetClock(bool run);
     void EndGame(qint16 win, bool bTerminate);
     void ClearArea();
     void Unload();
@@ -75,7 +77,6 @@ private:
     // back; false, the player told, when a move does not fit either way or the undone table is
     // not the deal. The table in play is not touched.
     bool ReplaysCleanly(const struct SavedGame& game);
-    void SetClock(bool run);
 
     qint32 m_time = 0;
     qint16 m_storedScore = 0;

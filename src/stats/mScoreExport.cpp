@@ -3,7 +3,7 @@
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
 #include "core/cScore.h"
-#include "library/mFileDialogs.h"
+#include "platform/mFileDialogs.h"
 
 #include <QDir>
 #include <QFileInfo>

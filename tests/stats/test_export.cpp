@@ -2,7 +2,7 @@
 
 #include "core/SharedObjects.h"
 #include "core/mCustomize.h"
-#include "library/mFileDialogs.h"
+#include "platform/mFileDialogs.h"
 #include "stats/mScoreExport.h"
 
 #include <QDir>

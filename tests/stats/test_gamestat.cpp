@@ -6,7 +6,7 @@
 #include "core/cGamePlay.h"
 #include "core/cScore.h"
 #include "core/mCustomize.h"
-#include "library/mFileDialogs.h"
+#include "platform/mFileDialogs.h"
 #include "stats/ChartView.h"
 #include "stats/frmGameStat.h"
 #include "stats/frmGameStatLogic.h"

@@ -25,9 +25,4 @@ QString FilterPattern(const QString& extension);
 // no start folder set. "" on Cancel.
 QString AskSaveExact(const QString& title, const QString& proposedName, const QString& filter);
 
-// "Open Game": a saved game chosen in the dialog is played (or replayed when finished).
-void OpenGame();
-// "Save Game": the game in play is written where the player says; play goes on.
-void SaveGame(const QString& extension);
-
 } // namespace mFile
