@@ -68,6 +68,19 @@ private:
     bool m_hold;
 };
 
+// Where every card lies and which way up: what a replay undone to its start is compared with.
+struct CardPlace {
+    qint16 Cell, Pile, Pos;
+    bool Face;
+    bool operator==(const CardPlace&) const = default;
+};
+
+std::vector<CardPlace> CardPlaces(const cPlay& play) {
+    std::vector<CardPlace> places;
+    for (qint16 id = 0; id < play.TotalCards(); ++id)
+        places.push_back({play.Cell(id), play.Pile(id), play.Pos(id), play.FaceMode(id)});
+    return places;
+}
 } // namespace
 
 // ---- starting ----
@@ -188,10 +201,13 @@ bool cGamePlay::ReplaysCleanly(const SavedGame& game) {
     TakeDealRules(scratch.Custom, h.GameName);
     mStudio::SetupLayout(scratch);
     if (!scratch.Play.Init(h.GameNo)) return false;
+    const std::vector<CardPlace> deal = CardPlaces(scratch.Play);
     cEngine& moves = scratch.Engine;
     moves.SetRecords(game.Records);
     moves.RedoAll(0);
-    if (!moves.ReplayDamaged()) return true;
+    // Undo All must be able to take every move back, to the very deal.
+    if (!moves.ReplayDamaged()) moves.UndoAll(0);
+    if (!moves.ReplayDamaged() && CardPlaces(scratch.Play) == deal) return true;
     RefuseDamaged(h.GameName);
     return false;
 }

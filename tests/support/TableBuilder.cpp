@@ -27,13 +27,13 @@ QString TableSnapshot::Describe() const {
 
 namespace TableBuilder {
 
-TableSnapshot Snapshot() {
+TableSnapshot Snapshot(const cPlay& play) {
     TableSnapshot t;
-    for (qint16 id = 0; id < gPlay->TotalCards(); ++id)
-        t.cards.append({gPlay->Cell(id), gPlay->Pile(id), gPlay->Pos(id), gPlay->FaceMode(id)});
+    for (qint16 id = 0; id < play.TotalCards(); ++id)
+        t.cards.append({play.Cell(id), play.Pile(id), play.Pos(id), play.FaceMode(id)});
     for (qint16 c = 0; c < 5; ++c)
         for (qint16 p = 0; p < 21; ++p)
-            t.tops.append(gPlay->GetTop(c, p));
+            t.tops.append(play.GetTop(c, p));
     return t;
 }
 

@@ -22,7 +22,7 @@ struct TableSnapshot {
 // send no run home), keeping every invariant of the tables.
 namespace TableBuilder {
 
-TableSnapshot Snapshot();
+TableSnapshot Snapshot(const cPlay& play = *gPlay);
 // Every card onto the stock, face down (on the table in play unless another is given).
 void GatherAll(cPlay& play = *gPlay);
 // Takes the card of the value from the stock and puts it on top of (cell, pile).
