@@ -1,7 +1,5 @@
 #include "core/cGames.h"
 
-#include "core/Numbers.h"
-
 #include <cmath>
 
 qint32 ScreenWidth = 15360;
