@@ -1,13 +1,11 @@
 #include "mainwindow/m_Main.h"
 
 #include "core/DateText.h"
-#include "core/RegKeys.h"
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
 #include "core/cData.h"
 #include "core/cGamePlay.h"
 #include "core/cPlay.h"
-#include "core/cSound.h"
 #include "core/mCustomize.h"
 #include "core/mOptions.h"
 #include "core/mRegistry.h"
@@ -15,9 +13,8 @@
 #include "customise/frmOptions.h"
 #include "customise/frmPlayers.h"
 #include "customise/mReg.h"
-#include "editor/RulesAndHelp.h"
 #include "library/mFavorites.h"
-#include "library/mFileDialogs.h"
+#include "library/mGameFiles.h"
 #include "library/mPending.h"
 #include "library/mRecent.h"
 #include "mainwindow/GuiMessages.h"
@@ -72,7 +69,7 @@ void OpenHandedOver() {
         QTimer::singleShot(200, &OpenHandedOver);
         return;
     }
-    mFile::OpenGameFile(g_handedOver.takeFirst());
+    mGameFiles::OpenGameFile(g_handedOver.takeFirst());
     mMenu::UpdateMenus();
     if (!g_handedOver.isEmpty()) {
         g_openScheduled = true;

@@ -47,14 +47,14 @@ protected:
                 p->waitForFinished(10000);
             }
     }
-    QString Settings() const { return ReadAll(home.ConfigHome() + "/Quenmoor Technologies/Loomwell 6.0.ini"); }
+    // Whether the game opened last is the one at path.
+    bool Opened(const QString& path) const { return StoredSetting(home, "MRU2", "1") == path; }
     // The first copy is up once the game it was given has joined the recently opened list.
     void StartFirst(const QStringList& args, const QString& opened) {
         first.setProcessChannelMode(QProcess::MergedChannels);
         first.start(LOOMWELL_PROGRAM, args);
         ASSERT_TRUE(first.waitForStarted(10000));
-        ASSERT_TRUE(WaitFor([&] { return Settings().contains(opened.toUtf8()); }, 60000))
-            << first.readAll().constData();
+        ASSERT_TRUE(WaitFor([&] { return Opened(opened); }, 60000)) << first.readAll().constData();
     }
     // Ends the first copy as a logout would; the unfinished game it kept.
     QList<QByteArray> EndFirst() {
@@ -79,9 +79,8 @@ TEST_F(TwoCopies, ASecondStartHandsItsFileToTheFirstAndEnds) {
     ASSERT_TRUE(second.waitForFinished(30000));
     EXPECT_EQ(second.exitCode(), 0) << second.readAll().constData();
     // The first opens it as Open Game would: the recently opened list and the remembered folder.
-    ASSERT_TRUE(WaitFor([&] { return Settings().contains(b.toUtf8()); }, 30000)) << first.readAll().constData();
-    EXPECT_TRUE(WaitFor([&] { return Settings().contains(("SaveInitDir=" + home.Path() + "/Other folder").toUtf8()); },
-                        10000));
+    ASSERT_TRUE(WaitFor([&] { return Opened(b); }, 30000)) << first.readAll().constData();
+    EXPECT_EQ(StoredSetting(home, "General", "SaveInitDir"), home.Path() + "/Other folder");
     const QList<QByteArray> kept = EndFirst();
     EXPECT_EQ(kept.value(1), " 5151 \r") << "the copy that ran last plays the handed game";
     EXPECT_TRUE(ReadAll(a).startsWith("Spider")) << "the file opened first is not touched";
@@ -104,7 +103,8 @@ TEST_F(TwoCopies, TheLockOfACopyThatDiedIsTakenOver) {
     ASSERT_TRUE(first.waitForFinished(10000));
     ASSERT_TRUE(QFileInfo::exists(home.DataHome() + kAppDir + "/Running.lock"));
     QByteArray out;
-    EXPECT_EQ(RunAndClose(LOOMWELL_PROGRAM, {b}, 6000, &out), 0) << out.constData();
+    EXPECT_EQ(RunAndClose(LOOMWELL_PROGRAM, {b}, [&] { return StoredSetting(home, "MRU2", "1") == b; }, &out), 0)
+        << out.constData();
     EXPECT_EQ(UnfinishedGameLines(home).value(1), " 5151 \r") << out.constData();
 }
 
@@ -125,7 +125,8 @@ QMap<QString, QByteArray> Snapshot(const TempHome& home) {
 TEST_F(TwoCopies, AHandOverThatFailsSaysSoAndTouchesNothing) {
     // A copy that runs and holds the lock but never answers: this test itself.
     QByteArray out;
-    EXPECT_EQ(RunAndClose(LOOMWELL_PROGRAM, {a}, 6000, &out), 0) << out.constData();
+    EXPECT_EQ(RunAndClose(LOOMWELL_PROGRAM, {a}, [&] { return StoredSetting(home, "MRU2", "1") == a; }, &out), 0)
+        << out.constData();
     QLockFile held(home.DataHome() + kAppDir + "/Running.lock");
     ASSERT_TRUE(held.tryLock(0));
     const QMap<QString, QByteArray> before = Snapshot(home);
