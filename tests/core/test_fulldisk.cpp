@@ -9,10 +9,13 @@
 #include "core/cGamePlay.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
+#include "core/cScore.h"
+#include "core/mCustomize.h"
 #include "core/mGen.h"
 #include "core/mRegistry.h"
 #include "core/mStudio.h"
 #include "library/mFileDialogs.h"
+#include "platform/TextFile.h"
 
 #include <QFile>
 
@@ -129,6 +132,25 @@ TEST_F(FullDiskTest, EveryWriterLeavesItsFileAsItWasAndSaysSo) {
              return false; // the message tells
          },
          "The game could not be saved"},
+        {"score log",
+         [] {
+             mCustomize::InitPlayers();
+             // The last page of the file has room for a few bytes: a line would be torn there.
+             const QString log = mCustomize::PlayerScoreFile(mCustomize::GetCurPlayer());
+             QByteArray lines;
+             while (lines.size() < 2 * 4096 - 10)
+                 lines += "\"10/1/2005 11:31:55 AM\",\"Spider\",1,10,20,30,1\r\n";
+             lines.truncate(2 * 4096 - 12);
+             lines += "\r\n";
+             EXPECT_TRUE(TextFile::WriteBytes(log, lines));
+             return log;
+         },
+         [] {
+             EXPECT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(7))));
+             gScore->AddScore(0);
+             return false; // the message tells
+         },
+         "The game could not be written to the score log"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -148,4 +170,16 @@ TEST_F(FullDiskTest, EveryWriterLeavesItsFileAsItWasAndSaysSo) {
         }
         gGamePlay->ClearArea();
     }
+}
+
+TEST_F(FullDiskTest, AScoreLogBegunOnAFullDiskIsNotLeftBehind) {
+    mCustomize::InitPlayers();
+    const QString log = mCustomize::PlayerScoreFile(mCustomize::GetCurPlayer());
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(8))));
+    disk->Fill();
+    gScore->AddScore(0);
+    disk->Free();
+    EXPECT_FALSE(QFile::exists(log));
+    ASSERT_EQ(messages->texts.size(), 1);
+    EXPECT_TRUE(messages->texts[0].startsWith("The game could not be written to the score log"));
 }
