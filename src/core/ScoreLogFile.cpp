@@ -261,10 +261,6 @@ ReadResult Scan(const QString& path, const std::function<void(const Items&)>& ea
 
     QString text;
     auto take = [&](const char* bytes, qsizetype n) {
-        if (n > kMaxLineBytes) {
-            ++result.skipped;
-            return;
-        }
         DecodeLine(bytes, n, text);
         if (IsBlankLine(text)) return;
         if (auto items = ReadItems(text))

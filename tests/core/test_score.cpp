@@ -245,7 +245,7 @@ TEST_F(ScoreTest, ALargeLogReadsAsEachLineReadAlone) {
                                        QLocale::c().toString(when, QLatin1String(forms[i % 4])).toUtf8());
         if (i % 97 == 0) line.chop(2);                      // six items
         if (i % 89 == 0) line.replace("\xc3\xa9", "\xe9"); // the old code page
-        if (i == 20000) line = QByteArray(ScoreLogFile::kMaxLineBytes + 10, 'x');
+        if (i == 20000) line.replace("Scarab", QByteArray(ScoreLogFile::kMaxLineBytes, 'x'));
         log += line + ends[i % 4];
     }
     WriteFile(LogOf("Player1"), log);
