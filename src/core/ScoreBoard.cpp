@@ -40,12 +40,7 @@ QString Figures(PrintLine line, const StatRec& s, bool withLost) {
 }
 
 void AddTo(StatRec& s, const ScoreLogFile::Items& r) {
-    ++s.Played;
-    if (r.status == 1) ++s.Won;
-    s.Lost = s.Played - s.Won;
-    s.Score += r.score;
-    s.Moves += r.moves;
-    s.Time += r.time;
+    s.Add(r.status, r.score, r.moves, r.time);
 }
 } // namespace
 

@@ -206,15 +206,8 @@ ScoreRec ScoreRecords::GetTopEntry(qint16 index) const {
 
 template <class Keep> StatRec ScoreRecords::EntryTotals(Keep keep) const {
     StatRec s;
-    for (const Entry& r : m_list) {
-        if (!keep(r)) continue;
-        ++s.Played;
-        if (r.Won()) ++s.Won;
-        s.Score += r.score;
-        s.Moves += r.moves;
-        s.Time += r.time;
-    }
-    s.Lost = s.Played - s.Won;
+    for (const Entry& r : m_list)
+        if (keep(r)) s.Add(r.status, r.score, r.moves, r.time);
     return s;
 }
 

@@ -40,6 +40,16 @@ struct StatRec {
     qint64 Score = 0;
     qint64 Moves = 0;
     qint64 Time = 0;
+
+    // One more game; any status but 1 counts as lost.
+    void Add(qint16 status, qint64 score, qint64 moves, qint64 time) {
+        ++Played;
+        if (status == 1) ++Won;
+        Lost = Played - Won;
+        Score += score;
+        Moves += moves;
+        Time += time;
+    }
 };
 
 struct DateStatRec {
@@ -60,15 +70,8 @@ QString WonLostText(qint16 status);
 // Played, won, lost and the sums over the records the filter keeps.
 template <class Range, class Keep> StatRec Totals(const Range& records, Keep keep) {
     StatRec s;
-    for (const ScoreRec& r : records) {
-        if (!keep(r)) continue;
-        ++s.Played;
-        if (r.Won()) ++s.Won;
-        s.Score += r.Score;
-        s.Moves += r.Moves;
-        s.Time += r.Time;
-    }
-    s.Lost = s.Played - s.Won;
+    for (const ScoreRec& r : records)
+        if (keep(r)) s.Add(r.Status, r.Score, r.Moves, r.Time);
     return s;
 }
 
@@ -105,8 +108,9 @@ public:
         quint8 numberKind = 0; // ScoreLogFile::GameNumber::Kind
 
         bool Dated() const { return day != kNoDay; }
-        bool Won() const { return status == 1; }
     };
+    // A few dozen bytes a game: a 50 MB log is about a million of them.
+    static_assert(sizeof(Entry) <= 48);
 
     // Appends the records of the player's score log; nothing when the player has none.
     void OpenScore(const QString& player);
