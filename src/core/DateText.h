@@ -21,8 +21,9 @@ QString FileDate(const QDateTime& dt);
 std::optional<QDateTime> ParseFileDate(const QString& text);
 bool ParseFileDate(QStringView text, QDate* day, QTime* at);
 
-// The system's short date, and short date with time, for showing.
+// The system's short date for showing, and the one form every shown date and time takes: the
+// short date and the long time, with its seconds ("3/5/2024 2:07:09 PM").
 QString ShortDate(const QDate& d);
-QString ShortDateTime(const QDateTime& dt);
+QString ShownDateTime(const QDateTime& dt);
 
 } // namespace DateText
