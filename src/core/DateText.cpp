@@ -1,6 +1,7 @@
 #include "core/DateText.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace Clock {
 namespace {
@@ -48,9 +49,16 @@ QString ShortDate(const QDate& d) {
     return QLocale().toString(d, ShortDateFormat());
 }
 
-QString ShortDateTime(const QDateTime& dt) {
-    return QLocale().toString(dt.date(), ShortDateFormat()) + ' ' +
-           QLocale().toString(dt.time(), QLocale::ShortFormat);
+namespace {
+// The long time with its seconds, without the time zone some locales add to it.
+QString LongTimeFormat() {
+    static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b"));
+    return QLocale().timeFormat(QLocale::LongFormat).remove(zone).trimmed();
+}
+} // namespace
+
+QString ShownDateTime(const QDateTime& dt) {
+    return QLocale().toString(dt.date(), ShortDateFormat()) + ' ' + QLocale().toString(dt.time(), LongTimeFormat());
 }
 
 } // namespace DateText

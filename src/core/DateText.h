@@ -17,8 +17,9 @@ QString FileDate(const QDateTime& dt);
 // Reads the file form back, and the other forms older files hold (ISO, 24-hour, no seconds).
 std::optional<QDateTime> ParseFileDate(const QString& text);
 
-// The system's short date, and short date with time, for showing.
+// The system's short date for showing, and the one form every shown date and time takes: the
+// short date and the long time, with its seconds ("3/5/2024 2:07:09 PM").
 QString ShortDate(const QDate& d);
-QString ShortDateTime(const QDateTime& dt);
+QString ShownDateTime(const QDateTime& dt);
 
 } // namespace DateText

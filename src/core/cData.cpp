@@ -5,16 +5,19 @@
 
 #include "core/ColorScheme.h"
 #include "core/DateText.h"
-#include "core/RegKeys.h"
 #include "core/SharedObjects.h"
 #include "core/cCustom.h"
 #include "core/mRegistry.h"
 #include "platform/ArtProvider.h"
+#include "platform/TextFile.h"
 #include "platform/cFileSystem.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QStandardPaths>
 
 namespace {
@@ -71,7 +74,7 @@ QString cData::MakerFolder() const {
 
 void cData::SetSesStart(const QDateTime& start) {
     m_sesStart = start;
-    m_sesStartTime = DateText::ShortDateTime(start);
+    m_sesStartTime = DateText::ShownDateTime(start);
 }
 
 QString cData::AppDir() const {
@@ -110,9 +113,33 @@ QString cData::DefaultSchemeFile() const {
     return cFileSystem::BuildPath(SchemeFolder(), QStringLiteral("Default Color Scheme"));
 }
 
+namespace {
+// A picture that cannot be read, or a bitmap shorter than its own header says (Qt reads a
+// cut-short one without complaint, showing the missing rows as black).
+bool DamagedPicture(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return true;
+    const QByteArray head = file.read(6);
+    if (head.size() == 6 && head.startsWith("BM")) {
+        const quint32 declared = quint8(head[2]) | quint32(quint8(head[3])) << 8 |
+                                 quint32(quint8(head[4])) << 16 | quint32(quint8(head[5])) << 24;
+        if (declared > file.size()) return true;
+    }
+    file.close();
+    return QImageReader(path).read().isNull();
+}
+} // namespace
+
 QString cData::DefaultCustImageFile() const {
     QString path = cFileSystem::BuildPath(UserGamesFolder(), QStringLiteral("CustomImage.bmp"));
-    if (!cFileSystem::FileExists(path) && gArtProvider) gArtProvider->DefaultCustomImage().save(path, "BMP");
+    // An empty or unreadable picture (a write cut short, say) is made again; the write replaces
+    // the file in one step, so a full disk leaves no empty file behind.
+    if (gArtProvider && DamagedPicture(path)) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        if (buffer.open(QIODevice::WriteOnly) && gArtProvider->DefaultCustomImage().save(&buffer, "BMP"))
+            TextFile::WriteBytes(path, bytes);
+    }
     return path;
 }
 

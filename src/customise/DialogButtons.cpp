@@ -9,6 +9,7 @@ void AddOkCancel(QWidget* dialog, QBoxLayout* layout, QPushButton*& ok, QPushBut
     ok->setDefault(true);
     cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
+    cancel->setAutoDefault(false); // Enter presses OK, whatever has the focus
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);

@@ -1,10 +1,10 @@
 #include "library/frmHotGames.h"
 
-#include "core/mGen1.h"
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
 #include "core/cData.h"
 #include "core/cSound.h"
+#include "core/mGen1.h"
 #include "platform/AppIcon.h"
 #include "platform/MenuIcons.h"
 
@@ -70,8 +70,14 @@ frmHotGames::frmHotGames(QWidget* parent) : FixedDialog(parent) {
     lvLeft->setObjectName(QStringLiteral("lvLeft"));
     lvRight = new QListWidget(this);
     lvRight->setObjectName(QStringLiteral("lvRight"));
-    for (QListWidget* list : {lvLeft, lvRight})
+    for (QListWidget* list : {lvLeft, lvRight}) {
         list->setFixedSize(220, 300);
+        // The row drawn as current is the chosen one: a list given focus makes its first row
+        // current without selecting it, and ">>" or "<<" would then do nothing.
+        connect(list, &QListWidget::currentItemChanged, this, [](QListWidgetItem* current) {
+            if (current && !current->isSelected()) current->setSelected(true);
+        });
+    }
     auto* heading = new QLabel(QStringLiteral("Hot Games List"), this);
     heading->setBuddy(lvRight);
 
@@ -94,7 +100,7 @@ frmHotGames::frmHotGames(QWidget* parent) : FixedDialog(parent) {
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
     m_logic.Load();
-    FillLists(lvLeft, -1);
+    FillLists(lvLeft, 0);
 
     connect(cmdAdd, &QPushButton::clicked, this, [this] {
         const int row = SelectedRow(lvLeft);

@@ -10,6 +10,7 @@
 #include "core/cSound.h"
 #include "core/mFile.h"
 #include "library/mFavorites.h"
+#include "platform/ItemViews.h"
 #include "platform/MenuIcons.h"
 #include "platform/cFileSystem.h"
 
@@ -32,12 +33,16 @@ using UserMessages::Icon;
 namespace {
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kKindRole = Qt::UserRole + 1;
+// The details' labels and the folder combo keep these widths whatever the names, so the dialog
+// neither grows with a long folder name nor changes size when another node is chosen.
+constexpr int kDetailWidth = 320;
+constexpr int kComboChars = 24;
 
 void Refuse(const QString& text) {
     UserMessages::MsgBox(text, Buttons::Ok, Icon::Critical);
 }
 QString Shown(const QDateTime& t) {
-    return DateText::ShortDateTime(t);
+    return DateText::ShownDateTime(t);
 }
 } // namespace
 
@@ -153,7 +158,10 @@ bool OrgFavLogic::Delete(const QString& path, qint32 kind) {
                 QStringLiteral("Are you sure you want to delele the Game ") + name + QStringLiteral(" ?"),
                 Buttons::YesNo, Icon::Critical, QStringLiteral("Delete Game")) != Answer::Yes)
             return false;
-        if (!cFileSystem::DeleteFile(path))
+        // Not forced: a read-only favorite stays.
+        if (cFileSystem::IsReadOnly(path))
+            Refuse(QStringLiteral("The favorite \"%1\" is read-only and was not deleted.").arg(name));
+        else if (!cFileSystem::DeleteFile(path))
             Refuse(QStringLiteral("The favorite \"%1\" could not be deleted.").arg(name));
         LoadTree();
         return true;
@@ -167,7 +175,9 @@ bool OrgFavLogic::Delete(const QString& path, qint32 kind) {
     if (QDir::cleanPath(fi.absolutePath()) != QDir::cleanPath(QFileInfo(m_root).absoluteFilePath()))
         return false;
     const QStringList kept = cFileSystem::DeleteTree(path);
-    if (!kept.isEmpty()) Refuse(QStringLiteral("These could not be deleted:\n") + kept.join('\n'));
+    if (!kept.isEmpty())
+        Refuse(QStringLiteral("These are read-only or could not be deleted, and were kept:\n") +
+               kept.join('\n'));
     LoadTree();
     return true;
 }
@@ -188,13 +198,12 @@ frmOrgFav::frmOrgFav(QWidget* parent) : FixedDialog(parent) {
     tvFav->setHeaderHidden(true);
     tvFav->setMinimumSize(280, 360);
 
-    auto details = [this](const char* name, const QString& title, QList<QLabel*>& labels) {
+    auto details = [this](const char* name, const QString& title, QList<ElidedLabel*>& labels) {
         auto* box = new QGroupBox(title, this);
         box->setObjectName(QLatin1String(name));
         auto* l = new QVBoxLayout(box);
         for (int i = 0; i < 4; ++i) {
-            auto* label = new QLabel(box);
-            label->setTextFormat(Qt::PlainText);
+            auto* label = new ElidedLabel(kDetailWidth, box);
             labels << label;
             l->addWidget(label);
         }
@@ -213,6 +222,8 @@ frmOrgFav::frmOrgFav(QWidget* parent) : FixedDialog(parent) {
     auto* moveBox = new QGroupBox(QStringLiteral("Move to Folder"), this);
     icFav = new QComboBox(moveBox);
     icFav->setObjectName(QStringLiteral("icFav"));
+    icFav->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    icFav->setMinimumContentsLength(kComboChars);
     cmdMove = MakeButton("cmdMove", QStringLiteral("Move "));
     auto* moveLayout = new QHBoxLayout(moveBox);
     moveLayout->addWidget(icFav, 1);
@@ -298,7 +309,11 @@ void frmOrgFav::FillTree() {
     for (const OrgFavLogic::Folder& f : m_logic.Folders()) {
         const QString name = cFileSystem::GetFileName(f.Path);
         QTreeWidgetItem* folder = node(root, name, f.Path, mFavorites::kFolder, folderIcon);
-        icFav->addItem(folderIcon, QStringLiteral("    ") + name, f.Path);
+        // A long name is shortened in its middle, in the box and in its list alike.
+        const QString shown = icFav->fontMetrics().elidedText(
+            name, Qt::ElideMiddle, icFav->fontMetrics().averageCharWidth() * 2 * kComboChars);
+        icFav->addItem(folderIcon, QStringLiteral("    ") + shown, f.Path);
+        if (shown != name) icFav->setItemData(icFav->count() - 1, name, Qt::ToolTipRole);
         for (const QString& game : f.Games)
             node(folder, cFileSystem::GetFileName(game), game, mFavorites::kFavorite, gameIcon);
     }
@@ -327,9 +342,9 @@ void frmOrgFav::NodeChosen() {
     const bool game = kind == mFavorites::kFavorite;
     const QStringList texts =
         game ? OrgFavLogic::GameDetails(SelectedPath()) : OrgFavLogic::FolderDetails(SelectedPath());
-    const QList<QLabel*>& labels = game ? m_gameLabels : m_folderLabels;
+    const QList<ElidedLabel*>& labels = game ? m_gameLabels : m_folderLabels;
     for (int i = 0; i < 4; ++i)
-        labels[i]->setText(texts.value(i));
+        labels[i]->SetText(texts.value(i));
     frameGame->setVisible(game);
     frameFolder->setVisible(!game);
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class ElidedLabel;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -84,7 +85,7 @@ private:
     QTreeWidget* tvFav = nullptr;
     QGroupBox* frameGame = nullptr;
     QGroupBox* frameFolder = nullptr;
-    QList<QLabel*> m_gameLabels, m_folderLabels;
+    QList<ElidedLabel*> m_gameLabels, m_folderLabels;
     QComboBox* icFav = nullptr;
     QPushButton* cmdMove = nullptr;
     QPushButton* cmdPlay = nullptr;

@@ -5,10 +5,12 @@
 #include "platform/AppIcon.h"
 #include "platform/ArtProvider.h"
 #include "platform/Centring.h"
+#include "platform/ItemViews.h"
 #include "platform/MenuIcons.h"
 
 #include <QComboBox>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -173,6 +175,7 @@ frmSelect::frmSelect(QWidget* parent) : QDialog(parent) {
     }
 
     // The skin paints the buttons; these only take the clicks and the keys, and show focus.
+    // None is pressed by Enter on its own: Enter plays (Play is the default while it shows).
     auto button = [this](const char* name, const QString& caption, const QRect& r) {
         auto* b = new QPushButton(this);
         b->setObjectName(QLatin1String(name));
@@ -180,7 +183,7 @@ frmSelect::frmSelect(QWidget* parent) : QDialog(parent) {
         b->setToolTip(caption);
         b->setGeometry(r);
         b->setFlat(true);
-        b->setAutoDefault(true);
+        b->setAutoDefault(false);
         b->setCursor(Qt::PointingHandCursor);
         b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"
                                         "QPushButton:focus { border: 2px dotted rgb(255, 240, 200); "
@@ -206,7 +209,8 @@ frmSelect::frmSelect(QWidget* parent) : QDialog(parent) {
 
     connect(lvMain, &QListWidget::currentItemChanged, this,
             [this](QListWidgetItem* current) { CategoryChosen(current); });
-    connect(lvMain, &QListWidget::itemClicked, this, &frmSelect::CategoryChosen);
+    // A click that changes the category is told above; one on the open category opens it again.
+    OnClickOnCurrent(lvMain, [this](const QModelIndex& index) { CategoryChosen(lvMain->item(index.row())); });
     connect(tvRight, &QTreeWidget::currentItemChanged, this, &frmSelect::NodeChosen);
     connect(lbPlay, &QPushButton::clicked, this, &frmSelect::Play);
     connect(lbCancel, &QPushButton::clicked, this, &frmSelect::Cancel);
@@ -309,6 +313,7 @@ void frmSelect::UpdatePreview() {
     fill(lvDet, m_logic.Details());
     fill(lvSub, m_logic.Rules());
     lbPlay->setVisible(m_logic.PlayShown());
+    lbPlay->setDefault(m_logic.PlayShown());
     lbRules->setVisible(m_logic.RulesShown());
     lbCancel->move(m_logic.CancelLeft(), lbCancel->y());
 }
@@ -317,6 +322,15 @@ void frmSelect::Play() {
     hide();
     m_started = m_logic.Play(imcPlayer->currentIndex());
     accept();
+}
+
+void frmSelect::keyPressEvent(QKeyEvent* event) {
+    // Escape cancels as the Cancel area does; Enter reaches the default button (Play) or nothing.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Cancel();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmSelect::Cancel() {

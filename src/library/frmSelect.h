@@ -26,6 +26,9 @@ public:
     const SelectLogic& Logic() const { return m_logic; }
     bool Started() const { return m_started; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void FillCategories();
     void ResetCategoryColors();

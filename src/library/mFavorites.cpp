@@ -3,6 +3,7 @@
 #include "core/DateText.h"
 #include "core/FileNames.h"
 #include "core/GameText.h"
+#include "core/MenuKeys.h"
 #include "core/SharedObjects.h"
 #include "core/TextForm.h"
 #include "core/UserMessages.h"
@@ -105,12 +106,12 @@ QStringList GetFavGames(const QString& folder) {
 void RefreshFavMenu() {
     ClearFavMenu();
     if (!g_menu) return;
-    const qint32 parent = g_menu->ItemID(QStringLiteral("mFavMain"));
+    const qint32 parent = g_menu->ItemID(QLatin1String(MenuKeys::FavoritesMenu));
     const int folderIcon = mMenu::GetIconIndex(QStringLiteral("FOLDER")) - 1;
     const int gameIcon = mMenu::GetIconIndex(QStringLiteral("Q1")) - 1;
     const QStringList folders = GetFavFolders();
     const QStringList top = GetFavGames(gData->FavFolder());
-    if (QAction* separator = g_menu->Action(QStringLiteral("mFav(3)")))
+    if (QAction* separator = g_menu->Action(QLatin1String(MenuKeys::Favorites)))
         separator->setVisible(!folders.isEmpty() || !top.isEmpty());
     for (const QString& folder : folders) {
         const qint32 id =

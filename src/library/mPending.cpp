@@ -2,6 +2,7 @@
 
 #include "core/FileNames.h"
 #include "core/GameText.h"
+#include "core/MenuKeys.h"
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
 #include "core/cData.h"
@@ -49,7 +50,7 @@ void ClearPendMenu() {
 void Rebuild(const QStringList& files) {
     ClearPendMenu();
     if (!g_menu) return;
-    const qint32 parent = g_menu->ItemID(QStringLiteral("mPendMain"));
+    const qint32 parent = g_menu->ItemID(QLatin1String(MenuKeys::PendingMenu));
     for (const ListedGame& g : mFile::ReadHeaders(files)) {
         if (!g.Header) continue; // only the manager shows it, so it can be deleted
         const QString caption =
@@ -60,7 +61,7 @@ void Rebuild(const QStringList& files) {
         g_menu->SetItemData(g_menu->ItemKey(id), g.Path);
         g_menuPaths << g.Path;
     }
-    if (QAction* separator = g_menu->Action(QStringLiteral("mPend(3)")))
+    if (QAction* separator = g_menu->Action(QLatin1String(MenuKeys::Pending)))
         separator->setVisible(!g_menuPaths.isEmpty());
 }
 

@@ -1,7 +1,7 @@
 #include "library/mRecent.h"
 
 #include "core/GameText.h"
-#include "core/RecentLists.h"
+#include "core/MenuKeys.h"
 #include "core/SharedObjects.h"
 #include "core/cData.h"
 #include "platform/MenuIcons.h"
@@ -17,15 +17,15 @@ namespace {
 QPointer<qMenu> g_menu;
 
 struct SubMenu {
-    const char* item; // the File-menu item the sub-menu hangs from
+    const char* item; // the key of the File-menu item the sub-menu hangs from
     qint32 list;
     qint32 code;
 };
 // In menu order: Recently Saved, Recently Opened, Recently Played.
 constexpr SubMenu kSubMenus[] = {
-    {"mFile(12)", 1, kSavedCode},
-    {"mFile(13)", 2, kOpenedCode},
-    {"mFile(14)", 0, kPlayedCode},
+    {MenuKeys::RecentSaved, 1, kSavedCode},
+    {MenuKeys::RecentOpened, 2, kOpenedCode},
+    {MenuKeys::RecentPlayed, 0, kPlayedCode},
 };
 
 // An entry is worth a menu item only while clicking it can work.
@@ -38,22 +38,10 @@ bool Playable(const QString& entry, qint32 code) {
     return cFileSystem::FileExists(entry);
 }
 
-class RecentLists final : public iRecentLists {
-public:
-    int GetRecentCount(int n) override { return mRecent::GetRecentCount(n); }
-    void ClearRecent(int n) override { mRecent::ClearRecent(n); }
-    void RefreshRecentMenus() override { mRecent::RefreshRecentMenus(); }
-};
-
 } // namespace
 
 void SetMenu(qMenu* menu) {
     g_menu = menu;
-}
-
-iRecentLists* Lists() {
-    static RecentLists lists;
-    return &lists;
 }
 
 void AddRecent(qint32 n, const QString& value) {

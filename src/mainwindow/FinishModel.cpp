@@ -1,6 +1,5 @@
 #include "mainwindow/FinishModel.h"
 
-#include "core/CoreHooks.h"
 #include "core/FileNames.h"
 #include "core/GameText.h"
 #include "core/RegKeys.h"
@@ -61,7 +60,7 @@ bool FinishModel::ChooseFolder(const QString& folder) {
 }
 
 void FinishModel::StopClock() {
-    if (Hooks().GameClock) Hooks().GameClock(false);
+    gGamePlay->SetClock(false);
 }
 
 void FinishModel::Record() {

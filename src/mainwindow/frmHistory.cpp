@@ -56,6 +56,8 @@ frmHistory::frmHistory(QWidget* owner)
 
     cmdExport = new QPushButton(QStringLiteral("Export"));
     cmdClose = new QPushButton(QStringLiteral("Close"));
+    cmdExport->setObjectName(QStringLiteral("cmdExport"));
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setDefault(true);
     cmdExport->setAutoDefault(false);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);

@@ -100,7 +100,7 @@ frmMain::~frmMain() {
 
 void frmMain::InstallCoreHooks() {
     CoreHooks& h = Hooks();
-    h.AddRecent = [](int list, const QString& v) { mRecent::AddRecent(list, v); };
+    h.NewRecent = [](int, const QString&) { mRecent::RefreshRecentMenus(); };
     h.AutoSaveGame = [](bool won) { mAutoSave::AutoSaveGame(won); };
     h.SavePending = [](const QString& path) { return mPending::SavePending(path); };
     h.MarkPendingNowPlaying = [](const QString& path) { mPending::MarkPendingNowPlaying(path); };
@@ -129,7 +129,6 @@ void frmMain::InstallCoreHooks() {
     };
     h.ShowRules = [this](const QString& name, qint16 modal) { mRules::ShowRules(name, modal, this); };
     h.ShowContents = [] { mRules::ShowContents(); };
-    h.RecentLists = mRecent::Lists();
     h.Win = [] { frmFinish::ShowFinish(); };
 }
 

@@ -36,8 +36,10 @@ frmToolbar::frmToolbar(QToolBar* bar, std::function<void()> apply, QWidget* owne
 
     cmdDefault = new QPushButton(QStringLiteral("Load Defaults"), this);
     cmdDefault->setObjectName(QStringLiteral("cmdDefault"));
+    cmdDefault->setAutoDefault(false);
     cmdSelectAll = new QPushButton(QStringLiteral("Select All"), this);
     cmdSelectAll->setObjectName(QStringLiteral("cmdSelectAll"));
+    cmdSelectAll->setAutoDefault(false);
     Command1 = new QPushButton(QStringLiteral("Close"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);

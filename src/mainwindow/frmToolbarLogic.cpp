@@ -15,7 +15,7 @@ void frmToolbarLogic::Load() {
 
 void frmToolbarLogic::FillList() {
     m_rows.clear();
-    for (int index = 1; index <= mToolbar::kButtons; ++index) {
+    for (int index = 1; index <= mToolbar::ButtonCount(); ++index) {
         ToolbarButtonRec info = mToolbar::GetButtonInfo(index);
         m_rows.append(Row{info.Key, info.Caption, false});
     }
@@ -48,7 +48,7 @@ bool frmToolbarLogic::SelectAll() {
 
 bool frmToolbarLogic::SaveAll(bool defaults) {
     bool stored = true;
-    for (int index = 1; index <= mToolbar::kButtons && stored; ++index) {
+    for (int index = 1; index <= mToolbar::ButtonCount() && stored; ++index) {
         ToolbarButtonRec info = mToolbar::GetButtonInfo(index);
         stored = mToolbar::SaveButtonSetting(info.Key, defaults ? info.Default : qint16(1));
     }

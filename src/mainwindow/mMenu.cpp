@@ -14,26 +14,25 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include <vector>
+
 namespace mMenu {
 namespace {
-QHash<QString, QAction*> g_byKey; // command key -> its menu item
-QList<QAction*> g_items;          // every item, separators too
+QHash<QString, QAction*> g_byKey; // item key -> its menu item
+std::vector<CommandRow> g_rows;   // the rows the menus were built from
 } // namespace
 
-void SetupMenus(QMainWindow* window) {
+void SetupMenus(QMainWindow* window, std::span<const CommandRow> rows) {
     g_byKey.clear();
-    g_items.clear();
+    g_rows.assign(rows.begin(), rows.end());
     QHash<QString, QMenu*> menus;
     for (const CommandTable::MenuRow& m : CommandTable::Menus()) {
         QMenu* menu = window->menuBar()->addMenu(QString::fromUtf8(m.Caption));
         menu->setObjectName(QLatin1String(m.Name) + QLatin1String("Main"));
         menus[QLatin1String(m.Name)] = menu;
     }
-    QHash<QString, int> counts;
-    for (const CommandRow& row : CommandTable::Rows()) {
-        const QString name = QLatin1String(row.Menu);
-        const int index = ++counts[name];
-        QMenu* menu = menus.value(name);
+    for (const CommandRow& row : g_rows) {
+        QMenu* menu = menus.value(QLatin1String(row.Menu));
         if (!menu) continue;
         const QString key = QLatin1String(row.Key);
         QAction* a = nullptr;
@@ -54,11 +53,11 @@ void SetupMenus(QMainWindow* window) {
             a->setCheckable(row.Checkable);
             QObject::connect(a, &QAction::triggered, window, [key] { m_Main::DoCommand(key); });
         }
-        if (row.Icon) a->setIcon(MenuIcon(row.SubMenu ? QStringLiteral("Recent") : key));
-        // The menu-icon control and the dynamic lists know the items by their array names.
-        a->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(index));
-        g_items.append(a);
-        if (!key.isEmpty()) g_byKey.insert(key, a);
+        if (row.Icon) a->setIcon(MenuIcon(key));
+        // The menu-icon control and the lists filled at run time know the items by name.
+        const QString name = QLatin1String(row.ItemKey());
+        a->setObjectName(name);
+        if (!name.isEmpty()) g_byKey.insert(name, a);
     }
     if (QAction* stop = Action(QStringLiteral("Stop"))) stop->setEnabled(false);
 }
@@ -76,7 +75,7 @@ void UpdateMenus() {
     // One look at the settings file for the whole refresh, which runs ten times a second.
     IniFile::SteadyScope settings;
     QToolBar* bar = gMainWindow ? gMainWindow->Toolbar1() : nullptr;
-    for (const CommandRow& row : CommandTable::Rows()) {
+    for (const CommandRow& row : g_rows) {
         if (row.IsSeparator() || row.SubMenu) continue;
         QAction* a = Action(QLatin1String(row.Key));
         if (!a) continue;

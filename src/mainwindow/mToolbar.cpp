@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace mToolbar {
 
 namespace {
@@ -24,91 +26,37 @@ QHash<const QToolBar*, QHash<QString, QPointer<QAction>>>& ButtonMaps() {
     return maps;
 }
 
-struct ButtonRow {
-    const char* Key;
-    const char* Caption;
-    qint16 Default;
+// The toolbar as the command rows' buttons lay it out, built once.
+struct Layout {
+    std::vector<ToolbarItem> items;
+    std::vector<ToolbarButtonRec> buttons; // the customisable ones, left to right
 };
 
-const std::array<ButtonRow, kButtons> kTable = {{
-    {"New", "New Game", 1},
-    {"Select", "Select Game", 1},
-    {"Restart", "Restart Game", 1},
-    {"Open", "Open Game", 1},
-    {"Save", "Save Game", 1},
-    {"UndoAll", "Undo All", 0},
-    {"Undo", "Undo", 1},
-    {"Redo", "Redo", 1},
-    {"RedoAll", "Redo All", 0},
-    {"AutoPlay", "AutoPlay", 1},
-    {"Pause", "PauseGame", 1},
-    {"Back", "Replay Back", 1},
-    {"Stop", "Replay Stop", 1},
-    {"Forward", "Replay Forward", 1},
-    {"MovesMan", "Moves Manager", 1},
-    {"AddFav", "Add to Favorites", 1},
-    {"OrgFav", "Organize Favorites", 0},
-    {"AddPend", "Move to Pending List", 1},
-    {"OrgPend", "Organize Pending List", 0},
-    {"HighScore", "High Score", 0},
-    {"GameStat", "Game Statistics", 1},
-    {"Sounds", "Customize Sounds", 0},
-    {"Background", "Customize Backgrounds", 1},
-    {"Players", "Players", 0},
-    {"AutoSave", "AutoSave", 0},
-    {"Hot", "Hot Games", 0},
-    {"History", "Game History", 0},
-    {"Options", "Options", 1},
-    {"Rules", "Rules", 1},
-    {"Contents", "Help Contents", 0},
-}};
-
-const std::array<ToolbarItem, kItems> kItemsTable = {{
-    {"New", "New Game", 1},
-    {"Select", "Select Game", 2},
-    {"Restart", "Restart Game", 3},
-    {"Sep1", nullptr, 0},
-    {"Open", "Open a Saved Game", 4},
-    {"Save", "Save Game", 5},
-    {"Sep2", nullptr, 0},
-    {"UndoAll", "Undo All", 6},
-    {"Undo", "Undo", 7},
-    {"Redo", "Redo", 8},
-    {"RedoAll", "Redo All", 9},
-    {"Sep3", nullptr, 0},
-    {"AutoPlay", "AutoPlay", 10},
-    {"Sep4", nullptr, 0},
-    {"Pause", "Pause Game", 11},
-    {"Sep5", nullptr, 0},
-    {"Back", "Replay Back", 12},
-    {"Stop", "Replay Stop", 13},
-    {"Forward", "Replay Forward", 14},
-    {"Sep6", nullptr, 0},
-    {"MovesMan", "Moves Manager", 15},
-    {"Sep7", nullptr, 0},
-    {"AddFav", "Add to Favorites", 16},
-    {"OrgFav", "Organize Favorites", 17},
-    {"Sep8", nullptr, 0},
-    {"AddPend", "Move to Pending List", 18},
-    {"OrgPend", "Organize Pending List", 19},
-    {"Sep9", nullptr, 0},
-    {"HighScore", "High Score", 20},
-    {"GameStat", "Game Statistics", 21},
-    {"Sep10", nullptr, 0},
-    {"Sounds", "Customize Sounds", 22},
-    {"Background", "Customize Background", 23},
-    {"Sep11", nullptr, 0},
-    {"Players", "Players", 24},
-    {"AutoSave", "AutoSave", 25},
-    {"Hot", "Hot Games", 26},
-    {"History", "Game History", 27},
-    {"Options", "Options", 28},
-    {"Editor", "Game Editor", 0},
-    {"Wizard", "Add New Game Wizard", 0},
-    {"Sep12", nullptr, 0},
-    {"Rules", "Rules", 29},
-    {"Contents", "Help Contents", 30},
-}};
+const Layout& TheLayout() {
+    static const Layout layout = [] {
+        std::vector<const CommandRow*> rows;
+        for (const CommandRow& row : CommandTable::Rows())
+            if (row.HasButton()) rows.push_back(&row);
+        std::ranges::stable_sort(rows, {}, [](const CommandRow* row) { return row->Button.Place; });
+        Layout built;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const ToolbarButton& button = rows[i]->Button;
+            if (i > 0 && button.Group != rows[i - 1]->Button.Group)
+                built.items.push_back({QStringLiteral("Sep%1").arg(rows[i - 1]->Button.Group), QString(), 0});
+            const QString key = QLatin1String(rows[i]->Key);
+            const QString tip = QLatin1String(button.ToolTip);
+            qint16 index = 0;
+            if (!button.Fixed) {
+                built.buttons.push_back(MakeButtonInfo(
+                    key, button.Caption ? QLatin1String(button.Caption) : tip, button.Shown ? 1 : 0));
+                index = qint16(built.buttons.size());
+            }
+            built.items.push_back({key, tip, index});
+        }
+        return built;
+    }();
+    return layout;
+}
 
 bool IsCheckable(const QString& key) {
     const CommandRow* row = CommandTable::Find(key);
@@ -117,14 +65,17 @@ bool IsCheckable(const QString& key) {
 
 } // namespace
 
-const std::array<ToolbarItem, kItems>& Items() {
-    return kItemsTable;
+const std::vector<ToolbarItem>& Items() {
+    return TheLayout().items;
+}
+
+int ButtonCount() {
+    return int(TheLayout().buttons.size());
 }
 
 ToolbarButtonRec GetButtonInfo(int index) {
-    if (index < 1 || index > kButtons) return ToolbarButtonRec{};
-    const ButtonRow& row = kTable[index - 1];
-    return MakeButtonInfo(QLatin1String(row.Key), QLatin1String(row.Caption), row.Default);
+    if (index < 1 || index > ButtonCount()) return ToolbarButtonRec{};
+    return TheLayout().buttons[std::size_t(index - 1)];
 }
 
 ToolbarButtonRec MakeButtonInfo(const QString& key, const QString& caption, qint16 def) {
@@ -148,16 +99,16 @@ void BuildToolbar(QToolBar* bar, std::function<void(const QString& key)> onComma
     auto& map = ButtonMaps()[bar];
     map.clear();
     QObject::connect(bar, &QObject::destroyed, [bar] { ButtonMaps().remove(bar); });
-    for (const ToolbarItem& item : kItemsTable) {
-        const QString key = QLatin1String(item.Key);
+    for (const ToolbarItem& item : Items()) {
+        const QString& key = item.Key;
         QAction* action = nullptr;
         if (item.IsSeparator()) {
             action = bar->addSeparator();
         } else {
             action = new QAction(bar);
-            action->setToolTip(QLatin1String(item.ToolTip));
+            action->setToolTip(item.ToolTip);
             // Icon-only: the text is what a screen reader and an overflow menu show.
-            action->setText(QLatin1String(item.ToolTip));
+            action->setText(item.ToolTip);
             action->setCheckable(IsCheckable(key));
             if (iconFor) action->setIcon(iconFor(key));
             QObject::connect(action, &QAction::triggered, bar, [onCommand, key] {
@@ -173,7 +124,7 @@ void BuildToolbar(QToolBar* bar, std::function<void(const QString& key)> onComma
 
 void ApplyToolbar(QToolBar* bar) {
     if (!bar) return;
-    for (int index = 1; index <= kButtons; ++index) {
+    for (int index = 1; index <= ButtonCount(); ++index) {
         if (QAction* button = Button(bar, GetButtonInfo(index).Key))
             button->setVisible(GetButtonSetting(index) != 0);
     }
@@ -185,8 +136,8 @@ void UpdateSeparators(QToolBar* bar) {
     // Each separator follows its group: the customisable buttons since the separator before
     // it. Buttons that are always shown do not keep a separator.
     bool groupShown = false;
-    for (const ToolbarItem& item : kItemsTable) {
-        QAction* action = Button(bar, QLatin1String(item.Key));
+    for (const ToolbarItem& item : Items()) {
+        QAction* action = Button(bar, item.Key);
         if (item.IsSeparator()) {
             if (action) action->setVisible(groupShown);
             groupShown = false;

@@ -2,8 +2,8 @@
 
 #include <QIcon>
 #include <QString>
-#include <array>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QToolBar;
@@ -21,20 +21,20 @@ struct ToolbarButtonRec {
 // and where the pictures come from.
 namespace mToolbar {
 
-inline constexpr int kItems = 44;
-inline constexpr int kButtons = 30; // the customisable ones, index 1 to kButtons
-
-// One place on the toolbar, left to right.
+// One place on the toolbar, left to right: a command's button or a separator.
 struct ToolbarItem {
-    const char* Key;
-    const char* ToolTip; // nullptr: a separator
-    qint16 Index;        // index in the customisable table; 0 for a separator or a button always shown
-    bool IsSeparator() const { return ToolTip == nullptr; }
+    QString Key;
+    QString ToolTip; // empty for a separator
+    qint16 Index;    // index in the customisable table; 0 for a separator or a button always shown
+    bool IsSeparator() const { return ToolTip.isEmpty(); }
 };
 
-const std::array<ToolbarItem, kItems>& Items();
+// The places as the command rows' buttons give them.
+const std::vector<ToolbarItem>& Items();
+// The number of customisable buttons, index 1 to ButtonCount().
+int ButtonCount();
 
-// The table row of index 1 to kButtons; an empty entry (empty texts, Default 0) outside it.
+// The table row of index 1 to ButtonCount(); an empty entry (empty texts, Default 0) outside it.
 ToolbarButtonRec GetButtonInfo(int index);
 ToolbarButtonRec MakeButtonInfo(const QString& key, const QString& caption, qint16 def);
 
@@ -44,7 +44,7 @@ qint16 GetButtonSetting(int index);
 // False, with the settings store's error set, when it could not be written.
 bool SaveButtonSetting(const QString& key, qint16 value);
 
-// Fills an empty toolbar with its 44 places: icon-only buttons with their tooltips and the
+// Fills an empty toolbar with its places: icon-only buttons with their tooltips and the
 // separators. These actions are the toolbar's own, not the menu's, so hiding a button never
 // hides a menu item. A press hands the button's key to onCommand; "AutoPlay" and "Pause" are
 // checkable so they can be shown pressed. iconFor may be empty (no pictures).

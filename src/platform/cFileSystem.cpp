@@ -91,11 +91,20 @@ bool cFileSystem::RenameNoReplace(const QString& from, const QString& to) {
     return ::rename(a.constData(), b.constData()) == 0;
 }
 
+bool cFileSystem::IsReadOnly(const QString& path) {
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISLNK(st.st_mode) &&
+           (st.st_mode & S_IWUSR) == 0;
+}
+
 QStringList cFileSystem::DeleteTree(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     struct stat st;
     if (::lstat(name.constData(), &st) != 0) return errno == ENOENT ? QStringList() : QStringList{path};
-    if (!S_ISDIR(st.st_mode)) return ::unlink(name.constData()) == 0 ? QStringList() : QStringList{path};
+    if (!S_ISDIR(st.st_mode)) {
+        if (!S_ISLNK(st.st_mode) && (st.st_mode & S_IWUSR) == 0) return {path};
+        return ::unlink(name.constData()) == 0 ? QStringList() : QStringList{path};
+    }
     QStringList kept;
     const QStringList entries = QDir(path).entryList(
         QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::NoSort);

@@ -26,7 +26,12 @@ public:
     // Renames a file or folder; false, nothing changed, when any entry is at the target
     // already (a plain rename would replace a file or an empty folder).
     static bool RenameNoReplace(const QString& from, const QString& to);
+    // A file or folder its owner may not write (no owner write permission; a link is judged
+    // as the link, never by what it points to). Deleting is never forced on such an entry,
+    // whoever runs the program.
+    static bool IsReadOnly(const QString& path);
     // Deletes the folder and all it holds without forcing anything and without following
-    // a symbolic link: a link is removed as a link. The paths that stayed (empty: all gone).
+    // a symbolic link: a link is removed as a link, a read-only file is kept (and so the
+    // folders that hold it). The paths that stayed (empty: all gone).
     static QStringList DeleteTree(const QString& path);
 };

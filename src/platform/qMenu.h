@@ -17,8 +17,8 @@ class QWidget;
 // data text.
 //
 // Items are found by key or by id (ids start at 1; 0 means "no item"). Fixed items are the
-// window's own actions, keyed by object name ("mFile(12)"); a menu is keyed by its object
-// name too ("mFavMain", "mPendMain"), or by its menu action's. Items added with AddItem
+// window's own actions, keyed by object name ("New", "RecentSaved"); a menu is keyed by its
+// object name too ("mFavMain", "mPendMain"), or by its menu action's. Items added with AddItem
 // are dynamic: the control owns them, shows their captions as plain text and reports a
 // click on them through ItemClick.
 class qMenu : public QObject {

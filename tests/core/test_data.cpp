@@ -1,15 +1,16 @@
 #include "TestEnv.h"
 
-#include "core/mGen1.h"
 #include "core/RegKeys.h"
 #include "core/SharedObjects.h"
 #include "core/cData.h"
+#include "core/mGen1.h"
 #include "core/mRegistry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 
 namespace {
 class DataTest : public CoreTest {
@@ -119,4 +120,40 @@ TEST_F(DataTest, DefaultCustomImageIsWrittenWhenMissing) {
     QString path = gData->DefaultCustImageFile();
     EXPECT_EQ(QFileInfo(path).fileName(), "CustomImage.bmp");
     EXPECT_TRUE(QFileInfo(path).size() > 0);
+}
+
+TEST_F(DataTest, ADamagedDefaultCustomImageIsMadeAgainAndAPictureOfTheirOwnIsKept) {
+    const QString path = gData->DefaultCustImageFile();
+    QFile made(path);
+    ASSERT_TRUE(made.open(QIODevice::ReadOnly));
+    const QByteArray whole = made.readAll();
+    made.close();
+    ASSERT_GT(whole.size(), 1000);
+
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } damaged[] = {
+        {"empty", {}},
+        {"not a picture", QByteArray("not a picture at all")},
+        {"cut short", whole.left(whole.size() / 3)},
+    };
+    for (const auto& d : damaged) {
+        SCOPED_TRACE(d.what);
+        WriteFile(path, d.bytes);
+        EXPECT_EQ(gData->DefaultCustImageFile(), path);
+        ASSERT_TRUE(made.open(QIODevice::ReadOnly));
+        EXPECT_EQ(made.readAll(), whole);
+        made.close();
+    }
+
+    QImage own(16, 8, QImage::Format_RGB32);
+    own.fill(Qt::red);
+    ASSERT_TRUE(own.save(path, "PNG"));
+    ASSERT_TRUE(made.open(QIODevice::ReadOnly));
+    const QByteArray theirs = made.readAll();
+    made.close();
+    gData->DefaultCustImageFile();
+    ASSERT_TRUE(made.open(QIODevice::ReadOnly));
+    EXPECT_EQ(made.readAll(), theirs);
 }

@@ -9,17 +9,33 @@
 #include "core/cGamePlay.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
+#include "core/mAutoSave.h"
 #include "core/mGen.h"
+#include "core/mOptions.h"
 #include "core/mRegistry.h"
 #include "core/mStudio.h"
-#include "library/mFileDialogs.h"
+#include "library/mFavorites.h"
+#include "library/mGameFiles.h"
+#include "library/mPending.h"
+#include "platform/mFileDialogs.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <functional>
 
 namespace {
+// A file's bytes, or a folder's names with their files' bytes (a writer that adds a file
+// to a folder must leave the folder as it was: no new file, no temporary left behind).
 QByteArray ReadAll(const QString& path) {
+    if (QFileInfo(path).isDir()) {
+        QByteArray all;
+        for (const QFileInfo& entry :
+             QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
+            all += entry.fileName().toUtf8() + '\n' + ReadAll(entry.filePath()) + '\n';
+        return all;
+    }
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
@@ -36,9 +52,6 @@ protected:
         CreateSharedObjects();
         mStudio::InitEdition();
         gPlay->SetBoard(&board);
-        gGamePlay->Hooks.AddRecent = [this](int list, const QString& v) {
-            recent.append(QString::number(list) + ":" + v);
-        };
         created = true;
     }
     void TearDown() override {
@@ -62,7 +75,7 @@ protected:
     std::unique_ptr<FullDisk> disk;
     std::unique_ptr<MessageRecorder> messages;
     HeadlessBoard board;
-    QStringList recent;
+    QString pending;
     bool created = false;
 };
 } // namespace
@@ -118,17 +131,44 @@ TEST_F(FullDiskTest, EveryWriterLeavesItsFileAsItWasAndSaysSo) {
              const QString path = home->Path() + "/Mine.lw0";
              mFile::SetFileDialog(
                  {{}, [path](const QString&, const QString&, const QString&) { return path; }});
-             mFile::SaveGame(".lw0");
+             mGameFiles::SaveGame(".lw0");
              return path;
          },
          [this] {
              PlayAMove();
-             recent.clear();
-             mFile::SaveGame(".lw0");
-             EXPECT_TRUE(recent.isEmpty()) << "a failed save is not a recently saved game";
+             mGameFiles::SaveGame(".lw0");
              return false; // the message tells
          },
          "The game could not be saved"},
+        {"auto-saved games",
+         [] {
+             EXPECT_TRUE(mOptions::SetEnableInc(1));
+             EXPECT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(7))));
+             EXPECT_TRUE(mAutoSave::AutoSaveGame(false));
+             return gData->AutoSaveFolder();
+         },
+         [] { return mAutoSave::AutoSaveGame(false); }, "The game could not be auto-saved"},
+        {"pending game written back",
+         [this] {
+             EXPECT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(8))));
+             pending = mPending::SaveNewPending();
+             EXPECT_FALSE(pending.isEmpty());
+             return pending;
+         },
+         [this] {
+             PlayAMove();
+             return mPending::SavePending(pending);
+         },
+         "The game could not be put back on the pending list"},
+        {"pending list", [] { return gData->PendingFolder(); },
+         [] { return !mPending::SaveNewPending().isEmpty(); },
+         "The game could not be put on the pending list"},
+        {"favorites",
+         [] {
+             EXPECT_TRUE(mFavorites::AddFavorite());
+             return gData->FavFolder();
+         },
+         [] { return mFavorites::AddFavorite(gData->FavFolder() + "/Another"); }, "The favorite"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -148,4 +188,19 @@ TEST_F(FullDiskTest, EveryWriterLeavesItsFileAsItWasAndSaysSo) {
         }
         gGamePlay->ClearArea();
     }
+}
+
+// The default custom picture is made whenever it is missing or damaged: a full disk must not
+// leave an empty file that then counts as made for good.
+TEST_F(FullDiskTest, TheDefaultCustomPictureIsNotLeftEmptyByAFullDisk) {
+    const QString path = gData->DefaultCustImageFile();
+    const QByteArray whole = ReadAll(path);
+    ASSERT_GT(whole.size(), 1000);
+    ASSERT_TRUE(QFile::remove(path));
+    disk->Fill();
+    EXPECT_EQ(gData->DefaultCustImageFile(), path);
+    EXPECT_EQ(ReadAll(path), "<missing>") << "nothing, not an empty file";
+    disk->Free();
+    gData->DefaultCustImageFile();
+    EXPECT_EQ(ReadAll(path), whole);
 }

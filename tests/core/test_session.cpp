@@ -36,7 +36,7 @@ protected:
         mCustomize::InitPlayers();
         gPlay->SetBoard(&board);
         CoreHooks& h = Hooks();
-        h.AddRecent = [this](int list, const QString& v) { recent.append(QString::number(list) + ":" + v); };
+        h.NewRecent = [this](int list, const QString& v) { recent.append(QString::number(list) + ":" + v); };
         h.AddScore = [this](qint16 s) { calls.append(QString("score %1").arg(s)); };
         h.AddSesGame = [this](qint16 w) { calls.append(QString("session %1").arg(w)); };
         h.AutoSaveGame = [this](bool won) { calls.append(QString("autosave %1").arg(won)); };
@@ -183,7 +183,7 @@ TEST_F(SessionTest, ScoreAndPercentage) {
         for (qint16 v = 0; v < c.goal; ++v)
             TableBuilder::Put(v, ccGoal, qint16(v / 13), true);
         for (int i = 0; i < c.moves; ++i)
-            gEngine->SaveTrans(0, 1, 0, 0, 0, tmMove);
+            gEngine->SaveTrans({.PicID = 0, .DCell = 1, .tMod = tmMove});
         gGamePlay->SetTime(c.time);
         EXPECT_EQ(gGamePlay->Score(), c.score) << c.time << " " << c.moves << " " << c.goal;
         EXPECT_EQ(gGamePlay->Percentage(), c.percent) << c.goal;
@@ -424,6 +424,46 @@ TEST_F(SessionTest, DamagedAndHostileFilesAreRefused) {
     EXPECT_EQ(gEngine->GetTransTop(), 4);
     QString why;
     EXPECT_TRUE(TableBuilder::Consistent(&why)) << qPrintable(why);
+}
+
+TEST_F(SessionTest, AGameWhoseMovesCannotAllBeTakenBackIsRefused) {
+    // Each file's moves replay forward on the deal; taking them back does not lead to the deal.
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(1))));
+    const qint16 top5 = gPlay->GetTopPicID(ccHome, 5), pos5 = gPlay->GetTop(ccHome, 5);
+    const qint16 pos6 = qint16(gPlay->GetTop(ccHome, 6) + 1), pos7 = qint16(gPlay->GetTop(ccHome, 7) + 1);
+    const qint16 stockTop = gPlay->GetTopPicID(ccStock, 0), stockPos = gPlay->GetTop(ccStock, 0);
+    const qint16 pos0 = qint16(gPlay->GetTop(ccHome, 0) + 1);
+    struct Case {
+        const char* what;
+        QVector<TransRec> records;
+    } cases[] = {
+        {"a card turned down as it moves, then moved on: undone, it comes back face up and the turn "
+         "cannot be undone",
+         {{top5, ccHome, 5, pos5, ccHome, 6, pos6, 0, tmFaceDown, 0},
+          {top5, ccHome, 6, pos6, ccHome, 7, pos7, 0, tmMove, 0}}},
+        {"a stock card moved without being turned up: undone, it lies face up on the stock",
+         {{stockTop, ccStock, 0, stockPos, ccHome, 0, pos0, 0, tmMove, 0}}},
+    };
+    gGamePlay->ClearArea();
+    for (const Case& c : cases) {
+        // Written as the program writes a game, from a list that replays forward.
+        ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(1))));
+        gEngine->SetRecords(c.records);
+        gEngine->RedoAll(0);
+        ASSERT_FALSE(gEngine->ReplayDamaged()) << c.what;
+        ASSERT_EQ(gEngine->GetTransID(), c.records.size());
+        const QString path = Saved("stuck.lw0");
+        ASSERT_TRUE(gEngine->SavetoFile(path));
+        gGamePlay->ClearArea();
+
+        messages->texts.clear();
+        EXPECT_FALSE(gGamePlay->PlayFile(path, true)) << c.what;
+        EXPECT_FALSE(gGamePlay->PlayPendFile(path)) << c.what;
+        ASSERT_EQ(messages->texts.size(), 2) << c.what;
+        EXPECT_TRUE(messages->texts[0].contains("is damaged")) << qPrintable(messages->texts[0]);
+        EXPECT_EQ(gGamePlay->Game_Status, gsNone);
+        EXPECT_TRUE(QFile::exists(path));
+    }
 }
 
 TEST_F(SessionTest, APendingGameOpenedDuringAReplaySurvives) {

@@ -5,6 +5,7 @@
 
 #include "core/CoreHooks.h"
 #include "core/HeadlessBoard.h"
+#include "core/MenuKeys.h"
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
 #include "core/cData.h"
@@ -93,7 +94,7 @@ protected:
     // The Recently Played sub-menu as the menu control shows it.
     QStringList RecentlyPlayedShown() const {
         QStringList out;
-        for (QAction* a : menu->Action("mFile(14)")->menu()->actions())
+        for (QAction* a : menu->Action(MenuKeys::RecentPlayed)->menu()->actions())
             out << a->text();
         return out;
     }

@@ -4,6 +4,7 @@
 #include "core/CoreHooks.h"
 #include "core/DateText.h"
 #include "core/HeadlessBoard.h"
+#include "core/MenuKeys.h"
 #include "core/SharedObjects.h"
 #include "core/UserPrompts.h"
 #include "core/cData.h"
@@ -30,6 +31,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -72,7 +74,7 @@ protected:
     // The Favorites menu as it reads: "name" for an item, "  name" under a folder.
     QStringList MenuItems() const {
         QStringList items;
-        for (QAction* a : window->findChild<QMenu*>("mFavMain")->actions()) {
+        for (QAction* a : window->findChild<QMenu*>(MenuKeys::FavoritesMenu)->actions()) {
             if (a->isSeparator() || !a->data().toString().isEmpty()) continue;
             items << a->text();
             if (a->menu())
@@ -81,7 +83,7 @@ protected:
         }
         return items;
     }
-    bool SeparatorShown() const { return menu->Action("mFav(3)")->isVisible(); }
+    bool SeparatorShown() const { return menu->Action(MenuKeys::Favorites)->isVisible(); }
 
     QStringList prompts, answers;
     QString top;
@@ -415,8 +417,7 @@ TEST_F(FavoritesTest, OrganizeEnablesByKindAndRebuildsTheMenuOnClose) {
     EXPECT_EQ(tree->currentItem(), box->child(0)) << "the favorite in the folder";
     EXPECT_EQ(enabled(), "11111");
     dlg.findChild<QPushButton*>("cmdDelete")->setEnabled(false);
-    QTest::qWait(400);
-    EXPECT_EQ(enabled(), "11111") << "tmrFav";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return enabled() == "11111"; }, 5000)) << "tmrFav";
 
     // Create Folder: a refused name changes nothing, an accepted one is in the tree at once.
     answers = {"..", "Fresh"};
@@ -447,6 +448,60 @@ TEST_F(FavoritesTest, PlayNowDealsTheFavoriteAndRebuildsTheMenu) {
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(gGamePlay->GameNo, QVariant(qlonglong(4242)));
     EXPECT_EQ(MenuItems(), QStringList{"Top"});
+}
+
+} // namespace
+
+namespace {
+
+// A 200-character folder name neither widens the dialog past the screen nor changes its size
+// when a node is chosen: the combo and the details shorten long names.
+TEST_F(FavoritesTest, OrganizeKeepsItsSizeWithinTheScreenWhateverTheNames) {
+    const QString longName = QString(200, QLatin1Char('F'));
+    Fav(longName + "/" + QString(120, QLatin1Char('G')));
+    Fav("Box/Inside");
+    // Written by another program: a long "Added By" widens the game details, not the folder's.
+    WriteFile(top + "/Top", "\"Spider\",1,\"" + QByteArray(150, 'A') + "\",#2020-01-02 03:04:05#\r\n");
+    frmOrgFav dlg;
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    const QSize opened = dlg.size();
+    EXPECT_LE(dlg.frameGeometry().width(), dlg.screen()->availableGeometry().width());
+    auto* tree = dlg.findChild<QTreeWidget*>("tvFav");
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    QTreeWidgetItem* longFolder = nullptr;
+    for (int i = 0; i < root->childCount(); ++i)
+        if (root->child(i)->text(0) == longName) longFolder = root->child(i);
+    ASSERT_NE(longFolder, nullptr);
+    for (QTreeWidgetItem* item : {longFolder, longFolder->child(0), root->child(0), root->child(0)->child(0),
+                                  root->child(root->childCount() - 1), root}) {
+        tree->setCurrentItem(item);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dlg.size(), opened) << item->text(0).left(20).toStdString();
+    }
+    tree->setCurrentItem(longFolder);
+    auto* name = dlg.findChild<QLabel*>("lbfName");
+    EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->contentsRect().width());
+    EXPECT_EQ(name->toolTip(), "Folder Name : " + longName) << "the whole name on hover";
+}
+
+// Deletion is not forced: a read-only favorite stays and the player is told, also in a folder.
+TEST_F(FavoritesTest, DeleteKeepsReadOnlyFavoritesAndSaysSo) {
+    const QString locked = Fav("Locked");
+    const QString inBox = Fav("Box/Kept");
+    const QString plain = Fav("Box/Gone");
+    for (const QString& path : {locked, inBox})
+        ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    OrgFavLogic org;
+    org.LoadTree();
+    messages->answer = UserMessages::Answer::Yes;
+    org.Delete(locked, mFavorites::kFavorite);
+    EXPECT_TRUE(QFile::exists(locked));
+    EXPECT_EQ(messages->texts.last(), "The favorite \"Locked\" is read-only and was not deleted.");
+    org.Delete(top + "/Box", mFavorites::kFolder);
+    EXPECT_TRUE(QFile::exists(inBox));
+    EXPECT_FALSE(QFile::exists(plain)) << "what may go, goes";
+    EXPECT_TRUE(messages->texts.last().contains(inBox));
 }
 
 } // namespace

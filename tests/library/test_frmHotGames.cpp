@@ -106,9 +106,6 @@ TEST_F(HotGamesTest, TheDialogMovesGamesWithMouseAndKeys) {
     EXPECT_EQ(left->count(), table.size());
     EXPECT_FALSE(remove->isEnabled());
 
-    QTest::mouseClick(add, Qt::LeftButton);
-    EXPECT_EQ(right->count(), 0) << "no game chosen: >> does nothing";
-
     QTest::mouseClick(left->viewport(), Qt::LeftButton, {}, left->visualItemRect(left->item(0)).center());
     QTest::keyClick(left, Qt::Key_Down);
     QTest::mouseClick(add, Qt::LeftButton);
@@ -130,6 +127,34 @@ TEST_F(HotGamesTest, TheDialogMovesGamesWithMouseAndKeys) {
     again.show();
     QTest::keyClick(&again, Qt::Key_Escape);
     EXPECT_FALSE(again.isVisible()) << "Esc is Close";
+}
+
+} // namespace
+
+namespace {
+
+// The row the lists draw as current is the chosen one: ">>" and "<<" act on it at once,
+// also in a list that got its current row only from the focus.
+TEST_F(HotGamesTest, TheRowShownAsCurrentIsTheOneTheButtonsMove) {
+    const QStringList table = Table();
+    frmHotGames dlg;
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    auto* left = dlg.findChild<QListWidget*>("lvLeft");
+    auto* right = dlg.findChild<QListWidget*>("lvRight");
+    ASSERT_EQ(left->currentRow(), 0);
+    QTest::mouseClick(dlg.findChild<QPushButton*>("cmdAdd"), Qt::LeftButton);
+    EXPECT_EQ(Stored(table[0]), "1") << "the first game, drawn as current at opening";
+    ASSERT_EQ(right->count(), 1);
+
+    right->setCurrentItem(nullptr);
+    right->clearSelection();
+    right->setFocus(); // the focus makes the first row current
+    ASSERT_EQ(right->currentRow(), 0);
+    QTest::mouseClick(dlg.findChild<QPushButton*>("cmdRemove"), Qt::LeftButton);
+    EXPECT_EQ(Stored(table[0]), "0");
+    EXPECT_EQ(right->count(), 0);
 }
 
 } // namespace

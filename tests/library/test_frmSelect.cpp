@@ -180,3 +180,65 @@ TEST_F(SelectWindow, CancelWithSpaceClosesWithoutAGameOrANewPlayer) {
 }
 
 } // namespace
+
+namespace {
+
+// Enter plays the chosen entry wherever the focus is, the Cancel area included; Escape cancels.
+TEST_F(SelectWindow, EnterPlaysTheChosenEntryFromEveryControlAndEscapeCancels) {
+    RememberScarabForBob();
+    for (const char* focus : {"tvRight", "lvMain", "imcPlayer", "lbCancel", "lbRules"}) {
+        SCOPED_TRACE(focus);
+        gGamePlay->ClearArea();
+        frmSelect dlg;
+        Open(dlg);
+        QWidget* w = Find<QWidget>(dlg, focus);
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Return);
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_TRUE(dlg.Started());
+        EXPECT_EQ(gGamePlay->GameName, "Scarab");
+        EXPECT_TRUE(gGamePlay->Game_Running);
+    }
+
+    gGamePlay->ClearArea();
+    frmSelect escaped;
+    Open(escaped);
+    QTest::keyClick(Find<QWidget>(escaped, "tvRight"), Qt::Key_Escape);
+    EXPECT_FALSE(escaped.isVisible());
+    EXPECT_FALSE(escaped.Started());
+    EXPECT_FALSE(gGamePlay->Game_Running);
+}
+
+TEST_F(SelectWindow, EnterWithNothingChosenNeitherPlaysNorCloses) {
+    frmSelect dlg;
+    Open(dlg);
+    ASSERT_FALSE(Find<QWidget>(dlg, "lbPlay")->isVisible());
+    for (const char* focus : {"tvRight", "lbCancel"}) {
+        QWidget* w = Find<QWidget>(dlg, focus);
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Return);
+        EXPECT_TRUE(dlg.isVisible()) << focus;
+    }
+    EXPECT_FALSE(dlg.Started());
+}
+
+// Each way of opening a category builds its tree once: the tree is emptied once per build.
+TEST_F(SelectWindow, EachOpeningOfACategoryBuildsItsTreeOnce) {
+    frmSelect dlg;
+    Open(dlg);
+    auto* lvMain = Find<QListWidget>(dlg, "lvMain");
+    auto* tree = Find<QTreeWidget>(dlg, "tvRight");
+    int builds = 0;
+    QObject::connect(tree->model(), &QAbstractItemModel::modelReset, [&builds] { ++builds; });
+
+    Click(lvMain, lvMain->visualItemRect(lvMain->item(5)));
+    EXPECT_EQ(builds, 1) << "a click on another category";
+    EXPECT_EQ(mSelect::State().CurCategory, "Hot");
+    Click(lvMain, lvMain->visualItemRect(lvMain->item(5)));
+    EXPECT_EQ(builds, 2) << "a click on the open category opens it again";
+    lvMain->setFocus();
+    QTest::keyClick(lvMain, Qt::Key_Down);
+    EXPECT_EQ(builds, 3) << "a key";
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "core/CoreHooks.h"
 #include "core/GameHeader.h"
 #include "core/HeadlessBoard.h"
+#include "core/MenuKeys.h"
 #include "core/SharedObjects.h"
 #include "core/cData.h"
 #include "core/cEngine.h"
@@ -70,13 +71,13 @@ protected:
     // The dynamic items of the Pending List menu: caption, and "(off)" when greyed.
     QStringList MenuItems() const {
         QStringList items;
-        for (QAction* a : window->findChild<QMenu*>("mPendMain")->actions()) {
+        for (QAction* a : window->findChild<QMenu*>(MenuKeys::PendingMenu)->actions()) {
             if (a->isSeparator() || !a->data().toString().isEmpty()) continue; // fixed items carry a command
             items << a->text() + (a->isEnabled() ? "" : " (off)");
         }
         return items;
     }
-    bool SeparatorShown() const { return menu->Action("mPend(3)")->isVisible(); }
+    bool SeparatorShown() const { return menu->Action(MenuKeys::Pending)->isVisible(); }
 
     QStringList calls;
     QString folder;

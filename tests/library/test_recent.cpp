@@ -3,7 +3,7 @@
 
 #include "core/CoreHooks.h"
 #include "core/HeadlessBoard.h"
-#include "core/RecentLists.h"
+#include "core/MenuKeys.h"
 #include "core/SharedObjects.h"
 #include "core/cFunc.h"
 #include "core/cGamePlay.h"
@@ -230,9 +230,9 @@ protected:
 };
 
 TEST_F(RecentMenuTest, EmptyListsShowOneGreyedNone) {
-    EXPECT_EQ(ShownIn("mFile(12)"), None(200));
-    EXPECT_EQ(ShownIn("mFile(13)"), None(201));
-    EXPECT_EQ(ShownIn("mFile(14)"), None(202));
+    EXPECT_EQ(ShownIn(MenuKeys::RecentSaved), None(200));
+    EXPECT_EQ(ShownIn(MenuKeys::RecentOpened), None(201));
+    EXPECT_EQ(ShownIn(MenuKeys::RecentPlayed), None(202));
     EXPECT_FALSE(menu->Action("200None")->isEnabled());
 }
 
@@ -244,10 +244,10 @@ TEST_F(RecentMenuTest, AddRecentRebuildsTheMenusNewestFirst) {
     mRecent::AddRecent(2, a);
     mRecent::AddRecent(0, "Scarab - 123456");
 
-    EXPECT_EQ(ShownIn("mFile(12)"), (std::vector<Shown>{Entry(200, b), Entry(200, a)}));
+    EXPECT_EQ(ShownIn(MenuKeys::RecentSaved), (std::vector<Shown>{Entry(200, b), Entry(200, a)}));
     // The same file in two lists: the keys differ by their code.
-    EXPECT_EQ(ShownIn("mFile(13)"), std::vector<Shown>{Entry(201, a)});
-    EXPECT_EQ(ShownIn("mFile(14)"), std::vector<Shown>{Entry(202, "Scarab - 123456")});
+    EXPECT_EQ(ShownIn(MenuKeys::RecentOpened), std::vector<Shown>{Entry(201, a)});
+    EXPECT_EQ(ShownIn(MenuKeys::RecentPlayed), std::vector<Shown>{Entry(202, "Scarab - 123456")});
 
     QAction* shown = menu->Action("200" + b);
     ASSERT_NE(shown, nullptr);
@@ -261,7 +261,7 @@ TEST_F(RecentMenuTest, EntriesThatCannotBePlayedAreLeftOutButKept) {
     const QString gone = home->Path() + "/saved/gone.lw0";
     mRecent::AddRecent(1, gone);
     // Only missing files: an empty sub-menu, not "None".
-    EXPECT_TRUE(ShownIn("mFile(12)").empty());
+    EXPECT_TRUE(ShownIn(MenuKeys::RecentSaved).empty());
     mRecent::AddRecent(1, kept);
 
     struct Case {
@@ -278,11 +278,11 @@ TEST_F(RecentMenuTest, EntriesThatCannotBePlayedAreLeftOutButKept) {
         gFunc->AddtoMRU(0, c.text);
     mRecent::RefreshRecentMenus();
 
-    EXPECT_EQ(ShownIn("mFile(12)"), std::vector<Shown>{Entry(200, kept)});
+    EXPECT_EQ(ShownIn(MenuKeys::RecentSaved), std::vector<Shown>{Entry(200, kept)});
     std::vector<Shown> expected;
     for (auto it = std::rbegin(played); it != std::rend(played); ++it)
         if (it->shown) expected.push_back(Entry(202, it->text));
-    EXPECT_EQ(ShownIn("mFile(14)"), expected);
+    EXPECT_EQ(ShownIn(MenuKeys::RecentPlayed), expected);
 
     EXPECT_EQ(mRecent::GetRecentCount(1), 2);
     EXPECT_EQ(mRecent::GetRecentCount(0), 5);
@@ -294,37 +294,41 @@ TEST_F(RecentMenuTest, RebuildingTwiceDoesNotDoubleTheItems) {
     mRecent::AddRecent(1, a);
     mRecent::RefreshRecentMenus();
     mRecent::RefreshRecentMenus();
-    EXPECT_EQ(ShownIn("mFile(12)"), std::vector<Shown>{Entry(200, a)});
-    EXPECT_EQ(ShownIn("mFile(13)"), None(201));
+    EXPECT_EQ(ShownIn(MenuKeys::RecentSaved), std::vector<Shown>{Entry(200, a)});
+    EXPECT_EQ(ShownIn(MenuKeys::RecentOpened), None(201));
 }
 
-TEST_F(RecentMenuTest, TheOptionsDialogClearsOneListThroughTheInterface) {
-    iRecentLists* lists = mRecent::Lists();
-    ASSERT_NE(lists, nullptr);
+TEST_F(RecentMenuTest, ClearingOneListLeavesTheOthersAndTheMenusToTheCaller) {
     const QString a = SavedFile("a.lw0");
     mRecent::AddRecent(1, a);
     mRecent::AddRecent(2, a);
     mRecent::AddRecent(0, "Scarab - 1");
-    EXPECT_EQ(lists->GetRecentCount(0), 1);
-    EXPECT_EQ(lists->GetRecentCount(1), 1);
+    EXPECT_EQ(mRecent::GetRecentCount(0), 1);
+    EXPECT_EQ(mRecent::GetRecentCount(1), 1);
 
-    lists->ClearRecent(1);
-    EXPECT_EQ(lists->GetRecentCount(1), 0);
-    EXPECT_EQ(lists->GetRecentCount(2), 1);
-    EXPECT_EQ(ShownIn("mFile(12)"), std::vector<Shown>{Entry(200, a)}) << "the caller rebuilds the menus";
-    lists->RefreshRecentMenus();
-    EXPECT_EQ(ShownIn("mFile(12)"), None(200));
-    EXPECT_EQ(ShownIn("mFile(13)"), std::vector<Shown>{Entry(201, a)});
+    mRecent::ClearRecent(1);
+    EXPECT_EQ(mRecent::GetRecentCount(1), 0);
+    EXPECT_EQ(mRecent::GetRecentCount(2), 1);
+    EXPECT_EQ(ShownIn(MenuKeys::RecentSaved), std::vector<Shown>{Entry(200, a)})
+        << "the caller rebuilds the menus";
+    mRecent::RefreshRecentMenus();
+    EXPECT_EQ(ShownIn(MenuKeys::RecentSaved), None(200));
+    EXPECT_EQ(ShownIn(MenuKeys::RecentOpened), std::vector<Shown>{Entry(201, a)});
 }
 
 TEST_F(RecentMenuTest, AStartedGameReachesRecentlyPlayed) {
     HeadlessBoard board;
     gPlay->SetBoard(&board);
-    gGamePlay->Hooks.AddRecent = [](int list, const QString& v) { mRecent::AddRecent(list, v); };
+    ASSERT_TRUE(gGamePlay->PlayNumber("Scarab", QVariant(qlonglong(1))));
+    EXPECT_EQ(Entries(mRecent::GetRecent(0)), QStringList{"Scarab - 1"}) << "the core lists it without a window";
+    EXPECT_EQ(ShownIn(MenuKeys::RecentPlayed), None(202));
+    // As the main window wires it: the core tells, the menus are rebuilt.
+    gGamePlay->Hooks.NewRecent = [](int, const QString&) { mRecent::RefreshRecentMenus(); };
     ASSERT_TRUE(gGamePlay->PlayNumber("Scarab", QVariant(qlonglong(123456))));
-    EXPECT_EQ(ShownIn("mFile(14)"), std::vector<Shown>{Entry(202, "Scarab - 123456")});
+    EXPECT_EQ(ShownIn(MenuKeys::RecentPlayed),
+              (std::vector<Shown>{Entry(202, "Scarab - 123456"), Entry(202, "Scarab - 1")}));
     gGamePlay->ClearArea();
-    gGamePlay->Hooks.AddRecent = {};
+    gGamePlay->Hooks.NewRecent = {};
     gPlay->SetBoard(nullptr);
 }
 
@@ -332,7 +336,7 @@ TEST_F(RecentMenuTest, WithoutAMenuTheListsAreStillKept) {
     mRecent::SetMenu(nullptr);
     mRecent::AddRecent(0, "Scarab - 9");
     EXPECT_EQ(mRecent::GetRecent(0)[1], "Scarab - 9");
-    EXPECT_EQ(ShownIn("mFile(14)"), None(202));
+    EXPECT_EQ(ShownIn(MenuKeys::RecentPlayed), None(202));
 }
 
 } // namespace

@@ -13,16 +13,21 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <map>
+
 namespace {
 
 // The table is the one source of the menus, the toolbar and the dispatcher, so what they
 // show must be exactly what it says.
 TEST(CommandTableTest, KeysAndShortcutsAreUniqueAndEveryToolbarPlaceIsACommand) {
-    QSet<QString> keys, shortcuts;
+    QSet<QString> names, shortcuts;
     for (const CommandRow& row : CommandTable::Rows()) {
+        // The menu-icon control knows one item per name: a second would take the first's lists.
+        if (const QString name = row.ItemKey(); !name.isEmpty()) {
+            EXPECT_FALSE(names.contains(name)) << row.ItemKey();
+            names.insert(name);
+        }
         if (row.IsSeparator()) continue;
-        EXPECT_FALSE(keys.contains(row.Key)) << row.Key;
-        keys.insert(row.Key);
         if (*row.Shortcut) {
             EXPECT_FALSE(shortcuts.contains(row.Shortcut)) << row.Shortcut;
             shortcuts.insert(row.Shortcut);
@@ -32,10 +37,26 @@ TEST(CommandTableTest, KeysAndShortcutsAreUniqueAndEveryToolbarPlaceIsACommand) 
     for (const auto& place : mToolbar::Items()) {
         if (place.IsSeparator()) continue;
         const CommandRow* row = CommandTable::Find(place.Key);
-        ASSERT_NE(row, nullptr) << place.Key;
-        EXPECT_FALSE(row->SubMenu) << place.Key;
+        ASSERT_NE(row, nullptr) << place.Key.toStdString();
+        EXPECT_FALSE(row->SubMenu) << place.Key.toStdString();
     }
     EXPECT_EQ(CommandTable::Find(""), nullptr) << "a separator is no command";
+}
+
+// The toolbar is laid out by place; a place taken twice or a group split by another would
+// give two buttons one spot or two separators one name.
+TEST(CommandTableTest, EveryButtonHasAPlaceOfItsOwnAndEachGroupStandsTogether) {
+    std::map<int, const CommandRow*> byPlace;
+    for (const CommandRow& row : CommandTable::Rows()) {
+        if (!row.HasButton()) continue;
+        EXPECT_TRUE(byPlace.emplace(row.Button.Place, &row).second) << row.Key;
+        EXPECT_NE(*row.Button.ToolTip, '\0') << row.Key;
+    }
+    int group = 0;
+    for (const auto& [place, row] : byPlace) {
+        EXPECT_TRUE(row->Button.Group == group || row->Button.Group == group + 1) << row->Key;
+        group = row->Button.Group;
+    }
 }
 
 class CommandsTest : public MainWindowTest {};

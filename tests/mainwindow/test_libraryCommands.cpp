@@ -1,6 +1,7 @@
 #include "TestEnv.h"
 
 #include "core/CoreHooks.h"
+#include "core/MenuKeys.h"
 #include "core/SharedObjects.h"
 #include "core/cData.h"
 #include "core/cEngine.h"
@@ -71,7 +72,7 @@ TEST_F(LibraryCommandsTest, StartUpFillsThePendingMenuAndItsItemPlaysAndComesBac
     m_Main::InitApplication();
     qMenu* menu = window->Menu1();
     ASSERT_NE(menu->ItemID(path), 0) << "listed at start-up";
-    EXPECT_TRUE(menu->Action("mPend(3)")->isVisible());
+    EXPECT_TRUE(menu->Action(MenuKeys::Pending)->isVisible());
 
     window->Menu1_ItemClick(menu->ItemCode(path), path, menu->ItemData(path));
     EXPECT_TRUE(gGamePlay->IsPending());
@@ -90,7 +91,7 @@ TEST_F(LibraryCommandsTest, StartUpFillsTheFavoritesMenuAndItsItemDeals) {
     m_Main::InitApplication();
     qMenu* menu = window->Menu1();
     ASSERT_NE(menu->ItemID(fav), 0);
-    EXPECT_TRUE(menu->Action("mFav(3)")->isVisible());
+    EXPECT_TRUE(menu->Action(MenuKeys::Favorites)->isVisible());
     window->Menu1_ItemClick(menu->ItemCode(fav), fav, menu->ItemData(fav));
     EXPECT_EQ(gGamePlay->GameNo, QVariant(qlonglong(909)));
 }
@@ -129,8 +130,7 @@ TEST_F(LibraryCommandsTest, SelectGameAndNewWithNoGameOpenTheWindowAndItsPlayDea
     bool seen = false;
     WhenSelectOpens(PressPlay, &seen);
     m_Main::DoCommand("Select");
-    QTest::qWait(100);
-    EXPECT_TRUE(seen);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen; }, 5000));
     EXPECT_EQ(gGamePlay->GameName, "Scarab");
     EXPECT_TRUE(gGamePlay->Game_Running);
 
@@ -140,6 +140,5 @@ TEST_F(LibraryCommandsTest, SelectGameAndNewWithNoGameOpenTheWindowAndItsPlayDea
         [](QWidget& dlg) { QTest::mouseClick(dlg.findChild<QPushButton*>("lbCancel"), Qt::LeftButton); },
         &seen);
     Hooks().ChooseGame();
-    QTest::qWait(100);
-    EXPECT_TRUE(seen);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen; }, 5000));
 }

@@ -20,23 +20,23 @@ QIcon Swatch(Qt::GlobalColor colour) {
     return QIcon(p);
 }
 
-// A window with a File menu (its "Recently Saved" sub-menu is item 12, as the window names
-// it) and a Favorites menu, the control attached to it.
+// A window with a File menu (with a "Recently Saved" sub-menu) and a Favorites menu, their
+// items named as the main window names them, the control attached to it.
 class MenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
         window = std::make_unique<QMainWindow>();
         file = window->menuBar()->addMenu("&File");
         newGame = file->addAction("&New Game");
-        newGame->setObjectName("mFile(1)");
+        newGame->setObjectName("New");
         file->addAction("unnamed");
         recentSaved = file->addMenu("Recently Saved");
-        recentSaved->menuAction()->setObjectName("mFile(12)");
+        recentSaved->menuAction()->setObjectName("RecentSaved");
 
         fav = window->menuBar()->addMenu("Favorites");
         fav->setObjectName("mFavMain");
-        fav->addAction("&Add to Favorites")->setObjectName("mFav(1)");
-        fav->addSeparator()->setObjectName("mFav(3)");
+        fav->addAction("&Add to Favorites")->setObjectName("AddFav");
+        fav->addSeparator()->setObjectName("FavoritesList");
 
         control = std::make_unique<qMenu>();
         control->SetImageList({Swatch(Qt::red), Swatch(Qt::blue)});
@@ -64,12 +64,12 @@ protected:
 };
 
 TEST_F(MenuTest, AttachFormFindsTheWindowsNamedItemsAndMenus) {
-    for (const char* key : {"mFile(1)", "mFile(12)", "mFavMain", "mFav(1)", "mFav(3)"}) {
+    for (const char* key : {"New", "RecentSaved", "mFavMain", "AddFav", "FavoritesList"}) {
         const qint32 id = control->ItemID(key);
         EXPECT_NE(id, 0) << key;
         EXPECT_EQ(control->ItemKey(id), key);
     }
-    EXPECT_EQ(control->Action("mFile(1)"), newGame);
+    EXPECT_EQ(control->Action("New"), newGame);
     EXPECT_EQ(control->Action("mFavMain"), fav->menuAction());
     EXPECT_EQ(control->ItemID("unnamed"), 0);
     EXPECT_EQ(control->ItemID("mfile(1)"), 0) << "keys are compared exactly";
@@ -78,9 +78,9 @@ TEST_F(MenuTest, AttachFormFindsTheWindowsNamedItemsAndMenus) {
 }
 
 TEST_F(MenuTest, ItemIconTakesThePictureAtItsZeroBasedIndex) {
-    ASSERT_TRUE(control->ItemIcon("mFile(1)", 1));
+    ASSERT_TRUE(control->ItemIcon("New", 1));
     EXPECT_EQ(newGame->icon().pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::blue));
-    ASSERT_TRUE(control->ItemIcon("mFile(1)", 2)); // past the list: no icon
+    ASSERT_TRUE(control->ItemIcon("New", 2)); // past the list: no icon
     EXPECT_TRUE(newGame->icon().isNull());
     EXPECT_FALSE(control->ItemIcon("nothing", 0));
 }
@@ -107,13 +107,13 @@ TEST_F(MenuTest, AddedItemsFollowTheMenusItemsInOrderAndKeepTheirValues) {
     ASSERT_TRUE(control->SetItemData("/fav/b.lw0", data));
     EXPECT_EQ(control->ItemData("/fav/b.lw0"), data);
     EXPECT_EQ(control->ItemCaption("/fav/b.lw0"), "Scarab - 7");
-    EXPECT_EQ(control->ItemCaption("mFile(1)"), "&New Game");
+    EXPECT_EQ(control->ItemCaption("New"), "&New Game");
 }
 
 TEST_F(MenuTest, AddItemRefusesAnUnknownParentAndAKeyInUse) {
     ASSERT_NE(AddFavorite("one", "k"), 0);
     EXPECT_EQ(AddFavorite("two", "k"), 0);
-    EXPECT_EQ(AddFavorite("three", "mFile(1)"), 0);
+    EXPECT_EQ(AddFavorite("three", "New"), 0);
     EXPECT_EQ(control->AddItem("x", "y", "", 0, 9999), 0);
     EXPECT_EQ(control->AddItem("x", "y", "", 0, 0), 0);
     EXPECT_EQ(fav->actions().size(), 3);
@@ -129,8 +129,8 @@ TEST_F(MenuTest, ClickingADynamicItemRaisesItemClickWithItsKeyCodeAndData) {
     };
     const Case cases[] = {
         {"mFavMain", "/fav/Spider - 3.lw0", 400, ""},
-        {"mFile(12)", "200/saved/a.lw0", 200, "/saved/a.lw0"},
-        {"mFile(12)", "200None", 0, ""}, // the placeholder: the router ignores code 0
+        {"RecentSaved", "200/saved/a.lw0", 200, "/saved/a.lw0"},
+        {"RecentSaved", "200None", 0, ""}, // the placeholder: the router ignores code 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -187,7 +187,7 @@ TEST_F(MenuTest, DynamicCaptionsShowAmpersandsAsTextNeverAsMnemonics) {
     EXPECT_EQ(control->Action("1")->text(), "Tom && Jerry - (Now Playing)");
     EXPECT_EQ(control->ItemCaption("1"), "Tom & Jerry - (Now Playing)");
     // The window's own captions keep their mnemonics.
-    ASSERT_TRUE(control->SetItemCaption("mFile(1)", "&New Game"));
+    ASSERT_TRUE(control->SetItemCaption("New", "&New Game"));
     EXPECT_EQ(newGame->text(), "&New Game");
 }
 
@@ -215,20 +215,20 @@ TEST_F(MenuTest, AFolderHoldsItsItemsAndRemovingItRemovesThem) {
 }
 
 TEST_F(MenuTest, ClearSubItemsRemovesTheAddedItemsOnly) {
-    const qint32 parent = control->ItemID("mFile(12)");
+    const qint32 parent = control->ItemID("RecentSaved");
     control->AddItem("a", "200a", "", 200, parent);
     control->AddItem("b", "200b", "", 200, parent);
     AddFavorite("f", "/fav/f.lw0");
 
-    ASSERT_TRUE(control->ClearSubItems("mFile(12)"));
+    ASSERT_TRUE(control->ClearSubItems("RecentSaved"));
     EXPECT_TRUE(recentSaved->actions().isEmpty());
     EXPECT_EQ(control->ItemID("200a"), 0);
-    EXPECT_NE(control->ItemID("mFile(12)"), 0);
+    EXPECT_NE(control->ItemID("RecentSaved"), 0);
     EXPECT_NE(control->AddItem("a", "200a", "", 200, parent), 0);
 
     ASSERT_TRUE(control->ClearSubItems("mFavMain"));
     EXPECT_EQ(fav->actions().size(), 2) << "Add to Favorites and the separator stay";
-    EXPECT_NE(control->ItemID("mFav(1)"), 0);
+    EXPECT_NE(control->ItemID("AddFav"), 0);
     EXPECT_FALSE(control->ClearSubItems("nothing"));
 }
 
