@@ -5,7 +5,6 @@
 
 #include "core/ColorScheme.h"
 #include "core/DateText.h"
-#include "core/RegKeys.h"
 #include "core/SharedObjects.h"
 #include "core/cCustom.h"
 #include "core/mRegistry.h"

@@ -22,9 +22,6 @@
 #include "core/mGen.h"
 #include "core/mOptions.h"
 #include "core/mRegistry.h"
-#include "platform/cFileSystem.h"
-
-#include <QFileInfo>
 
 #include <cmath>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "core/cPlay.h"
 
 #include "core/Numbers.h"
+#include "core/RuleValues.h"
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
 #include "core/cEngine.h"
@@ -262,7 +263,7 @@ bool cPlay::Init(const QVariant& cGameNo) {
     }
     qint16 piles = m_games.Piles(ccHome);
     qint32 suits = m_games.SuitType();
-    if (piles < 6 || piles > 10 || suits < 0 || suits > 2 || m_games.TotalCards() <= 0 ||
+    if (piles < 6 || piles > 10 || suits < scOneSuit || suits > scFourSuits || m_games.TotalCards() <= 0 ||
         m_games.Piles(ccGoal) < 0 || m_games.Piles(ccGoal) > 20 ||
         m_games.Cards(ccHome) > m_games.TotalCards()) {
         UserMessages::MsgBox(QStringLiteral("This game cannot be dealt: its rules are damaged."),
@@ -348,9 +349,9 @@ qint16 cPlay::DeckIndex() {
 
 qint16 cPlay::SuitOfValue(qint16 v) const {
     switch (m_games.SuitType()) {
-    case 2:
+    case scFourSuits:
         return qint16((v % 52) / 13);
-    case 1:
+    case scTwoSuits:
         return qint16((v % 52) / 26);
     default:
         return 0;
@@ -684,13 +685,13 @@ bool cPlay::CheckNum(qint16 pB, qint16 pT, qint32 iNum, qint32 colorSuit, bool a
     const int b = Num(pB), t = Num(pT);
     bool step = false;
     switch (iNum) {
-    case -1:
+    case rsDown:
         step = t == b - 1 || (ak && b == 0 && t == 12);
         break;
-    case 1:
+    case rsUp:
         step = t == b + 1 || (ak && b == 12 && t == 0);
         break;
-    case 0:
+    case rsEither:
         step = t == b - 1 || t == b + 1 || (ak && ((b == 12 && t == 0) || (b == 0 && t == 12)));
         break;
     default:
@@ -698,13 +699,13 @@ bool cPlay::CheckNum(qint16 pB, qint16 pT, qint32 iNum, qint32 colorSuit, bool a
     }
     if (!step) return false;
     switch (colorSuit) {
-    case 1:
+    case ctSameSuit:
         return SameSuit(pT, pB);
-    case 2:
+    case ctOtherColor:
         return DiffColor(pT, pB);
-    case 4:
+    case ctOtherSuit:
         return DiffSuit(pT, pB);
-    case 5:
+    case ctSameColor:
         return SameColor(pT, pB);
     default:
         return true;
@@ -712,10 +713,11 @@ bool cPlay::CheckNum(qint16 pB, qint16 pT, qint32 iNum, qint32 colorSuit, bool a
 }
 
 bool cPlay::CheckOrder(qint16 pB, qint16 pT, qint32 orderCode, bool ak) const {
-    static const qint32 kColorSuit[] = {1, 2, 5, 4, 3};
-    if (orderCode == 5) return true;
-    if (orderCode < 0 || orderCode > 4) return false;
-    return CheckNum(pB, pT, -1, kColorSuit[orderCode], ak);
+    // The test of each downward order, by its code.
+    static const qint32 kColorSuit[] = {ctSameSuit, ctOtherColor, ctSameColor, ctOtherSuit, ctRankOnly};
+    if (orderCode == ocAnyCard) return true;
+    if (orderCode < ocDownSameSuit || orderCode > ocDownRegardlessOfSuit) return false;
+    return CheckNum(pB, pT, rsDown, kColorSuit[orderCode], ak);
 }
 
 bool cPlay::IsRunMovable(qint16 id, qint16 count) const {

@@ -90,8 +90,20 @@ public:
     static std::optional<double> GameNumberValue(const QVariant& gameNo);
 
     // ---- build rules ----
+    // The rank step of CheckNum: the upper card one rank below the lower one (down), one above
+    // it (up), or either.
+    enum RankStep : qint32 { rsUp = 1, rsEither = 0, rsDown = -1 };
+    // The colour and suit test of CheckNum; any other code is the rank step alone.
+    enum ColorSuitTest : qint32 {
+        ctSameSuit = 1,
+        ctOtherColor = 2,
+        ctRankOnly = 3,
+        ctOtherSuit = 4,
+        ctSameColor = 5
+    };
+    // May a card pT lie on pB: a RankStep iNum (ak: Ace-King wrapping) and a ColorSuitTest.
     bool CheckNum(qint16 pB, qint16 pT, qint32 iNum, qint32 colorSuit, bool ak) const;
-    // May a card pT lie on pB under the order code (0..5) of a pile? ak: Ace-King wrapping.
+    // May a card pT lie on pB under the OrderCode of a pile? ak: Ace-King wrapping.
     bool CheckOrder(qint16 pB, qint16 pT, qint32 orderCode, bool ak) const;
     bool IsRunMovable(qint16 id, qint16 count) const;
     // May this tableau pile take the card picID (with the run it carries)?

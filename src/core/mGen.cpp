@@ -1,13 +1,11 @@
 #include "core/mGen.h"
 
 #include "core/CoreHooks.h"
-#include "core/DateText.h"
 #include "core/RegKeys.h"
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
 #include "core/cGamePlay.h"
 #include "core/mRegistry.h"
-#include "platform/BasicRnd.h"
 #include "platform/cFileSystem.h"
 
 #include <cmath>

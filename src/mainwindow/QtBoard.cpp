@@ -639,11 +639,10 @@ void QtBoard::mousePressEvent(QMouseEvent* event) {
     }
     QtBoardBox* box = BoxAt(at);
     if (!box) return;
+    // The stock marker takes no click; a row is dealt by a press on a stock card.
     if (box->kind == BoxKind::Card) {
         m_grabCard = box->index;
         Q_EMIT CardMouseDown(box->index, event->button(), InBox(box, at));
-    } else if (box->kind == BoxKind::Stock) {
-        m_stockPressed = true;
     }
 }
 
@@ -660,8 +659,6 @@ void QtBoard::mouseDoubleClickEvent(QMouseEvent* event) {
         // The release that follows goes to this card, as after a press.
         m_grabCard = box->index;
         Q_EMIT CardDoubleClick(box->index);
-    } else if (box->kind == BoxKind::Stock) {
-        m_stockPressed = true;
     }
 }
 
@@ -691,12 +688,7 @@ void QtBoard::mouseReleaseEvent(QMouseEvent* event) {
         if (last) m_grabCard = -1;
         if (QtBoardBox* box = Box(BoxKind::Card, id))
             Q_EMIT CardMouseUp(id, event->button(), InBox(box, event->position()));
-        return;
     }
-    if (!m_stockPressed || !last) return;
-    m_stockPressed = false;
-    QtBoardBox* box = BoxAt(event->position());
-    if (box && box->kind == BoxKind::Stock) Q_EMIT StockClick();
 }
 
 void QtBoard::wheelEvent(QWheelEvent* event) {

@@ -98,7 +98,6 @@ Q_SIGNALS:
     void CardMouseMove(int id, Qt::MouseButtons buttons, QPointF inBoxTwips);
     void CardMouseUp(int id, Qt::MouseButton button, QPointF inBoxTwips);
     void CardDoubleClick(int id);
-    void StockClick();
     // The scale and ScreenWidth have changed with the viewport.
     void Resized();
 
@@ -178,7 +177,6 @@ private:
     QElapsedTimer m_lastFrame;
 
     int m_grabCard = -1;
-    bool m_stockPressed = false;
     // A drag: the box the pointer carries, and the table without it as it was when the drag began.
     QtBoardBox* m_carried = nullptr;
     QPixmap m_dragPicture;

@@ -1,6 +1,5 @@
 #include "stats/StatDialog.h"
 
-#include "core/mCustomize.h"
 #include "platform/MenuIcons.h"
 
 #include <QBoxLayout>

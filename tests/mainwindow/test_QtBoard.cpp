@@ -321,17 +321,15 @@ protected:
         moves = std::make_unique<QSignalSpy>(board.get(), &QtBoard::CardMouseMove);
         ups = std::make_unique<QSignalSpy>(board.get(), &QtBoard::CardMouseUp);
         doubles = std::make_unique<QSignalSpy>(board.get(), &QtBoard::CardDoubleClick);
-        stock = std::make_unique<QSignalSpy>(board.get(), &QtBoard::StockClick);
     }
     void TearDown() override {
         downs.reset();
         moves.reset();
         ups.reset();
         doubles.reset();
-        stock.reset();
         BoardTest::TearDown();
     }
-    std::unique_ptr<QSignalSpy> downs, moves, ups, doubles, stock;
+    std::unique_ptr<QSignalSpy> downs, moves, ups, doubles;
 };
 
 TEST_F(BoardMouseTest, PressGoesToTheTopmostShownBoxWithThePositionInItInTwips) {
@@ -374,7 +372,6 @@ TEST_F(BoardMouseTest, PressGoesToTheTopmostShownBoxWithThePositionInItInTwips) 
         ASSERT_EQ(ups->count(), 1);
         EXPECT_EQ((*ups)[0][0].toInt(), c.card);
     }
-    EXPECT_EQ(stock->count(), 0);
 }
 
 TEST_F(BoardMouseTest, ThePressedCardKeepsTheMouseUntilTheLastButtonIsUp) {
@@ -431,24 +428,22 @@ TEST_F(BoardMouseTest, DoubleClickAndTheReleaseAfterIt) {
     EXPECT_EQ((*ups)[1][0].toInt(), 3);
 }
 
-TEST_F(BoardMouseTest, AClickOnTheStockMarker) {
+TEST_F(BoardMouseTest, TheStockMarkerTakesNoClickButACardOnItDoes) {
     const QPoint onStock = Pixel({1000, 1200});
     Press(onStock);
     Release(onStock);
-    EXPECT_EQ(stock->count(), 1);
-    Press(onStock);
-    Release(Pixel({3500, 6000}));
-    EXPECT_EQ(stock->count(), 1) << "released off the stock";
-    Press(Pixel({1300, 2300}));
+    Send(QEvent::MouseButtonDblClick, onStock, Qt::LeftButton, Qt::LeftButton);
     Release(onStock);
-    EXPECT_EQ(stock->count(), 1) << "pressed on a card";
+    EXPECT_EQ(downs->count(), 0);
+    EXPECT_EQ(ups->count(), 0);
+    EXPECT_EQ(doubles->count(), 0);
     // A card lying on the stock takes the press.
     PutCard(5, 533, 560);
     Press(onStock);
     Release(onStock);
-    EXPECT_EQ(stock->count(), 1);
+    ASSERT_EQ(downs->count(), 1);
     EXPECT_EQ(downs->last()[0].toInt(), 5);
-    EXPECT_EQ(downs->count(), 2);
+    EXPECT_EQ(ups->count(), 1);
 }
 
 // ---- animation frames ----

@@ -10,6 +10,7 @@
 #include "stats/frmGameStat.h"
 #include "stats/frmHighScore.h"
 #include "stats/frmLogStat.h"
+#include "stats/StatDialog.h"
 #include "stats/frmSesStat.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -121,6 +123,11 @@ TEST_F(StatDialogsTest, CentredOnTheScreenWhereverTheParentIs) {
         }
         EXPECT_EQ(where[0], where[1]) << c.name << " follows its parent";
     }
+    // Larger than the screen: its top left corner, and so its title bar, stays on it.
+    QDialog big(&parent);
+    big.setMinimumSize(screen.size() + QSize(300, 200));
+    StatDialog::Centre(&big);
+    EXPECT_EQ(big.pos(), screen.topLeft());
 }
 
 TEST_F(StatDialogsTest, CloseIsTheOnlyDefaultAndNoButtonTakesEnterByFocus) {
@@ -131,4 +138,15 @@ TEST_F(StatDialogsTest, CloseIsTheOnlyDefaultAndNoButtonTakesEnterByFocus) {
             EXPECT_EQ(b->isDefault(), b->objectName() == "cmdClose") << c.name << " " << b->text().toStdString();
         }
     }
+}
+
+TEST(StatList, ANarrowerChoiceKeepsTheWidthSoTheDialogDoesNotJump) {
+    QWidget page;
+    QTreeWidget* list = StatDialog::MakeList(&page, "lvGames", {"Game", "Score"});
+    StatDialog::ShowRows(list, {StatRow{{"Spider Single Suit of a very long name", "-12345678"}}}, QIcon());
+    const int wide = list->minimumWidth();
+    StatDialog::ShowRows(list, {StatRow{{"Plaza", "7"}}}, QIcon());
+    EXPECT_EQ(list->minimumWidth(), wide);
+    StatDialog::ShowRows(list, {StatRow{{"Spider Single Suit of a very, very long name", "-12345678"}}}, QIcon());
+    EXPECT_GT(list->minimumWidth(), wide) << "a wider one widens it";
 }
