@@ -1,4 +1,3 @@
-#include "core/CoreHooks.h"
 #include "core/cScore.h"
 
 #include "core/DateText.h"
@@ -50,11 +49,6 @@ void cScore::AddSesGame(qint16 mWon) {
     r.Status = mWon;
     r.Player = mCustomize::GetCurPlayer();
     m_sesGames.append(r);
-}
-
-void cScore::AddWonGame() {
-    AddSesGame(1);
-    AddScore(1);
 }
 
 ScoreRec cScore::GetSesGame(qint16 index) const {
@@ -142,9 +136,4 @@ void cScore::ExportStat(const std::function<QString()>& askFileName) {
     }
     UserMessages::MsgBox(QStringLiteral("Statistics Successfully Exported to ") + path, Buttons::Ok,
                          Icon::Information);
-}
-
-void ConnectScoreHooks(CoreHooks& hooks) {
-    hooks.AddScore = [](qint16 won) { gScore->AddScore(won); };
-    hooks.AddSesGame = [](qint16 won) { gScore->AddSesGame(won); };
 }

@@ -4,8 +4,6 @@
 
 #include <functional>
 
-struct CoreHooks;
-
 // The scores: each ended game appended to its player's score log, the records loaded for
 // the statistics dialogs (the queries of ScoreRecords), and the games ended during this run.
 class cScore : public ScoreRecords {
@@ -16,8 +14,6 @@ public:
     void AddScore(qint16 mWon);
     // One entry in this run's list, for the Session Statistics.
     void AddSesGame(qint16 mWon);
-    // A won game: its session entry first, then its score line.
-    void AddWonGame();
 
     // OpenAllScore for a statistics window: a log that could not be read whole is named in
     // a message, so no one takes its missing games for none played.
@@ -43,6 +39,3 @@ public:
 private:
     QVector<ScoreRec> m_sesGames;
 };
-
-// Fills the session's score hooks.
-void ConnectScoreHooks(CoreHooks& hooks);

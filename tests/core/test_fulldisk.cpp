@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -203,8 +204,11 @@ TEST_F(FullDiskTest, EveryWriterLeavesItsFileAsItWasAndSaysSo) {
         disk->Free();
         EXPECT_EQ(ReadAll(path), before);
         if (c.message) {
-            ASSERT_FALSE(messages->texts.isEmpty());
-            EXPECT_TRUE(messages->texts.back().startsWith(c.message)) << qPrintable(messages->texts.back());
+            // Ending the game may tell of more writers that failed (its score line, its auto-save).
+            const QStringList& told = messages->texts;
+            EXPECT_TRUE(std::any_of(told.begin(), told.end(), [&c](const QString& t) {
+                return t.startsWith(c.message);
+            })) << qPrintable(told.join('\n'));
         } else {
             EXPECT_TRUE(failed);
         }

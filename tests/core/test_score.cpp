@@ -61,7 +61,6 @@ protected:
         Clock::SetNow(kNow);
         mCustomize::InitPlayers();
         gPlay->SetBoard(&board);
-        ConnectScoreHooks(gGamePlay->Hooks);
     }
     void TearDown() override {
         gPlay->SetBoard(nullptr);
@@ -366,7 +365,7 @@ TEST_F(ScoreTest, TheSessionRecordsEndedGames) {
 
     // A win: the session entry and then the won line.
     ASSERT_TRUE(gGamePlay->PlayNumber("Scarab", QVariant(qlonglong(10))));
-    gScore->AddWonGame();
+    gGamePlay->LogGame(true);
     EXPECT_TRUE(ReadAll(path).endsWith("\"Scarab\",10,0,0,0,1\r\n"));
     EXPECT_EQ(gScore->GetSesGame(gScore->SesTop()).Status, 1);
     EXPECT_TRUE(messages->texts.isEmpty());
