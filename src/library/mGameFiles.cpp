@@ -32,13 +32,26 @@ void OpenGameFile(const QString& path) {
 
 void SaveGame(const QString& extension) {
     const QString noText = GameText::NoText(gGamePlay->GameNo);
-    const QString proposed =
+    QString proposed =
         cFileSystem::BuildPath(mGen1::GetSaveInitDir(), gGamePlay->GameName + '-' + noText + extension);
     const QString filter =
         gData->ProdName() + QLatin1String(" InComplete Game (") + mFile::FilterPattern(extension) + ')';
-    QString path = mFile::AskSaveFile(QStringLiteral("Save Game"), proposed, filter, extension);
-    if (path.isEmpty() || !cFileSystem::FolderExists(QFileInfo(path).absolutePath())) return;
-    if (!path.endsWith(extension, Qt::CaseInsensitive)) path += extension;
+    QString path;
+    for (;;) {
+        path = mFile::AskSaveFile(QStringLiteral("Save Game"), proposed, filter, extension);
+        if (path.isEmpty() || !cFileSystem::FolderExists(QFileInfo(path).absolutePath())) return;
+        if (path.endsWith(extension, Qt::CaseInsensitive)) break;
+        // A name typed with another ending ("foo.txt") was asked about without ours: the
+        // question is asked again for the name that is written.
+        path += extension;
+        const QFileInfo target(path);
+        if (!target.exists() && !target.isSymLink()) break;
+        const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(target.fileName());
+        if (UserMessages::MsgBox(question, UserMessages::Buttons::YesNo, UserMessages::Icon::Exclamation,
+                                 QStringLiteral("Save Game")) == UserMessages::Answer::Yes)
+            break;
+        proposed = path; // No: back to the dialog
+    }
     mGen1::SetSaveInitDir(cFileSystem::GetParentFolderName(path));
     QString why;
     if (!gEngine->SavetoFile(path, &why)) {
