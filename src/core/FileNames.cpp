@@ -1,7 +1,10 @@
 #include "core/FileNames.h"
 
+#include "platform/cFileSystem.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 namespace FileNames {
 
@@ -70,6 +73,26 @@ QString FirstFreePath(const QString& folder, const QString& stem, const QString&
         const QFileInfo fi(path);
         if (!fi.exists() && !fi.isSymLink()) return path;
     }
+}
+
+bool IsSaveLeftover(const QString& name, const std::function<bool(const QString&)>& fileExists) {
+    constexpr qsizetype kRandom = 6;
+    if (name.size() <= kRandom + 1 || name[name.size() - kRandom - 1] != '.') return false;
+    for (qsizetype i = name.size() - kRandom; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+    }
+    return fileExists(name.left(name.size() - kRandom - 1));
+}
+
+QStringList OwnFiles(const QString& folder, const std::function<bool(const QString&)>& isOwn) {
+    const QStringList names = cFileSystem::GetFiles(folder);
+    const QSet<QString> present(names.begin(), names.end());
+    const auto exists = [&present](const QString& name) { return present.contains(name); };
+    QStringList own;
+    for (const QString& name : names)
+        if (isOwn(name) && !IsSaveLeftover(name, exists)) own << name;
+    return own;
 }
 
 } // namespace FileNames

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -37,5 +38,14 @@ bool IsInsideFolder(const QString& folder, const QString& path);
 // Empty, with *error set, once a name is no safe file name or would leave the folder.
 QString FirstFreePath(const QString& folder, const QString& stem, const QString& extension,
                       const std::function<QString(qint64 i)>& suffix, QString* error = nullptr);
+
+// What a replace interrupted at the wrong moment leaves beside the file it was replacing:
+// that file's name, "." and six letters. True for such a name when fileExists holds for the
+// name it was made from (it is not there when the name is a user's own, such as "Sea.Breeze").
+bool IsSaveLeftover(const QString& name, const std::function<bool(const QString&)>& fileExists);
+
+// The names of the files directly in folder that are entries of the folder's own kind: those
+// isOwn takes, in listing order, less what interrupted saves left.
+QStringList OwnFiles(const QString& folder, const std::function<bool(const QString&)>& isOwn);
 
 } // namespace FileNames

@@ -16,6 +16,7 @@
 #include "platform/cFileSystem.h"
 #include "platform/cRegistry.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -350,7 +351,25 @@ QString GetSchemeFile() {
     gData->CreateDefaultSchemeFile();
     const QString def = gData->DefaultSchemeFile();
     const QString path = ReadText(RegKeys::SchemeFile, def);
-    return cFileSystem::IsRegularFile(path) ? path : def;
+    return IsSchemeFile(path) ? path : def;
+}
+
+QStringList SchemeFiles() {
+    const QString folder = gData->SchemeFolder();
+    QStringList paths;
+    for (const QString& name : FileNames::OwnFiles(folder, FileNames::IsSafeFileName))
+        paths << cFileSystem::BuildPath(folder, name);
+    return paths;
+}
+
+bool IsSchemeFile(const QString& path) {
+    const QFileInfo fi(path);
+    if (path.isEmpty() || fi.isSymLink() || !fi.isFile() || !FileNames::IsSafeFileName(fi.fileName())) return false;
+    const QString folder = gData->SchemeFolder();
+    if (QDir::cleanPath(fi.absolutePath()) != QDir::cleanPath(QFileInfo(folder).absoluteFilePath())) return false;
+    return !FileNames::IsSaveLeftover(fi.fileName(), [&folder](const QString& name) {
+        return cFileSystem::IsRegularFile(cFileSystem::BuildPath(folder, name));
+    });
 }
 bool SetSchemeFile(const QString& path) {
     return WriteText(RegKeys::SchemeFile, path);
@@ -452,9 +471,8 @@ void RandomBackground() {
                                              g_canvas ? g_canvas->PixelRatio() : 1.0));
         break;
     case bkColorSchemes: {
-        const QString folder = gData->SchemeFolder();
-        const QStringList files = cFileSystem::GetFiles(folder);
-        if (!files.isEmpty()) DrawScheme(cFileSystem::BuildPath(folder, files[Pick(files.size())]));
+        const QStringList files = SchemeFiles();
+        if (!files.isEmpty()) DrawScheme(files[Pick(files.size())]);
         break;
     }
     case bkCustomImages: {

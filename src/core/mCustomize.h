@@ -150,8 +150,15 @@ bool SetEnableTile(qint16 tile);
 qint16 GetWPTimerValue();
 bool SetWPTimerValue(qint16 value);
 
-// Writes the default scheme when it is missing; a stored path that is no file reads as it.
+// Writes the default scheme when it is missing; a stored path that is no scheme of the
+// schemes folder (IsSchemeFile) reads as it.
 QString GetSchemeFile();
+// The colour schemes: full paths of the files of the schemes folder under a scheme's name, in
+// listing order.
+QStringList SchemeFiles();
+// A scheme of the schemes folder: a regular file (not a link) directly in it whose name a
+// scheme can have, and no save's leftover. The only files a scheme is ever written to.
+bool IsSchemeFile(const QString& path);
 bool SetSchemeFile(const QString& path);
 // The default picture unless the stored one is a file that the custom picture list holds.
 QString GetCustImageFile();

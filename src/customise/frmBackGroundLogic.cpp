@@ -42,6 +42,12 @@ bool WroteScheme(const ColorScheme& scheme, const QString& path) {
            Buttons::Ok, Icon::Critical);
     return false;
 }
+// Apply writes the scheme only into a scheme of the schemes folder, and only when its values
+// are not what the file holds already: choosing a texture rewrites no file.
+bool WroteSchemeWhenChanged(const ColorScheme& scheme, const QString& path) {
+    if (!mc::IsSchemeFile(path) || ColorScheme::ReadFile(path) == scheme) return true;
+    return WroteScheme(scheme, path);
+}
 } // namespace
 
 const QStringList& frmBackGroundLogic::TimerTexts() {
@@ -125,9 +131,8 @@ int frmBackGroundLogic::SliderValue(int slider) const {
 
 void frmBackGroundLogic::FillSchemes() {
     m_schemes.clear();
-    const QString folder = gData->SchemeFolder();
-    for (const QString& name : cFileSystem::GetFiles(folder))
-        m_schemes.append({name, cFileSystem::BuildPath(folder, name)});
+    for (const QString& path : mc::SchemeFiles())
+        m_schemes.append({cFileSystem::GetFileName(path), path});
 }
 
 void frmBackGroundLogic::FillCustomPictures() {
@@ -292,7 +297,7 @@ bool frmBackGroundLogic::Apply() {
     const bool ok = Stored(mc::SetBackIndex(p.Kind)) && Stored(mc::SetEnableTile(p.Tile)) &&
                     Stored(mc::SetTextureIndex(p.Texture)) && Stored(mc::SetColorIndex(p.Color)) &&
                     Stored(mc::SetFadeIndex(p.Fade)) && Stored(mc::SetImageIndex(p.Picture)) &&
-                    WroteScheme(p.Scheme, p.SchemePath) && Stored(mc::SetSchemeFile(p.SchemePath)) &&
+                    WroteSchemeWhenChanged(p.Scheme, p.SchemePath) && Stored(mc::SetSchemeFile(p.SchemePath)) &&
                     Stored(mc::SetCustImageFile(p.CustomPicture)) &&
                     Stored(mc::SetImageFolderFile(p.FolderPicture)) && Stored(mc::SetWPTimerValue(p.Timer));
     if (!ok) {

@@ -95,7 +95,7 @@ QStringList GetFavFolders() {
 
 QStringList GetFavGames(const QString& folder) {
     QStringList games;
-    for (const QString& name : cFileSystem::GetFiles(folder)) {
+    for (const QString& name : FileNames::OwnFiles(folder, FileNames::IsSafeFileName)) {
         const QString path = cFileSystem::BuildPath(folder, name);
         auto fav = mFile::ReadFavFile(path);
         if (fav && gData->GameExists(fav->GameName)) games << path;

@@ -30,8 +30,13 @@ QStringList g_menuPaths; // the items the last rebuild added
 
 QStringList AllPendingFiles() {
     const QString folder = gData->PendingFolder();
+    // Only what moving a game to the list writes: a name with the incomplete game's ending.
+    const QString ext = gData->IncExt();
+    const auto isPending = [&ext](const QString& name) {
+        return name.size() > ext.size() && name.endsWith(ext, Qt::CaseInsensitive);
+    };
     QStringList paths;
-    for (const QString& name : cFileSystem::GetFiles(folder))
+    for (const QString& name : FileNames::OwnFiles(folder, isPending))
         paths << cFileSystem::BuildPath(folder, name);
     return paths;
 }

@@ -160,6 +160,46 @@ TEST_F(BackGroundTest, ApplyStoresInItsOrderWritesTheSchemeAndRepaints) {
     EXPECT_FALSE(timer.isActive());
 }
 
+TEST_F(BackGroundTest, ApplyWritesOnlyAChangedSchemeOfTheSchemesFolder) {
+    const QString def = gData->DefaultSchemeFile();
+    gData->CreateDefaultSchemeFile();
+    const QString precious = WriteFile(home->Path() + "/notes.txt", "precious");
+    // A file of the folder, but a link to one outside it.
+    ASSERT_TRUE(QFile::link(precious, gData->SchemeFolder() + "/Linked"));
+    struct Case {
+        const char* what;
+        QString stored;
+    } cases[] = {
+        {"a file outside the folder", precious},
+        {"a way out of the folder", gData->SchemeFolder() + "/../../../../notes.txt"},
+        {"a link in the folder", gData->SchemeFolder() + "/Linked"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(mc::SetSchemeFile(c.stored));
+        frmBackGroundLogic logic;
+        logic.Load();
+        EXPECT_EQ(logic.Values().SchemePath, def) << "the setting is not taken";
+        logic.SliderMoved(0, 77);
+        ASSERT_TRUE(logic.Apply());
+        EXPECT_EQ(Read(precious), "precious");
+        EXPECT_EQ(ColorScheme::ReadFile(def)->TopR, 77) << "the scheme shown is the one written";
+        EXPECT_EQ(mc::GetSchemeFile(), def);
+    }
+
+    // A scheme in a form of its own is not rewritten by Apply when only the texture changed.
+    const QString mine = WriteFile(gData->SchemeFolder() + "/Mine", "1,2,3,4,5,6\r\n");
+    ASSERT_TRUE(mc::SetSchemeFile(mine));
+    frmBackGroundLogic logic;
+    logic.Load();
+    logic.TextureClick(2);
+    ASSERT_TRUE(logic.Apply());
+    EXPECT_EQ(Read(mine), "1,2,3,4,5,6\r\n");
+    logic.SliderMoved(5, 60);
+    ASSERT_TRUE(logic.Apply());
+    EXPECT_EQ(ColorScheme::ReadFile(mine), (ColorScheme{1, 2, 3, 4, 5, 60}));
+}
+
 TEST_F(BackGroundTest, ATabOtherThanTheStoredOneEnablesApplyForGood) {
     ASSERT_TRUE(mc::SetBackIndex(mc::bkTextures));
     frmBackGroundLogic logic;
@@ -240,7 +280,7 @@ TEST_F(BackGroundTest, DeleteKeepsTheDefaultScheme) {
 }
 
 TEST_F(BackGroundTest, DeleteAndRemoveTouchOnlyWhatTheirListsShow) {
-    // A scheme kept outside the scheme folder is not listed, so Delete has nothing to delete.
+    // A scheme kept outside the scheme folder is not taken: the default is, which Delete keeps.
     const QString outside = WriteFile(home->Path() + "/elsewhere/scheme", " 1 2 3 4 5 6 \r\n");
     ASSERT_TRUE(mc::SetSchemeFile(outside));
     // A full custom list of pictures that are all gone lists nothing.
@@ -248,9 +288,11 @@ TEST_F(BackGroundTest, DeleteAndRemoveTouchOnlyWhatTheirListsShow) {
         ASSERT_TRUE(gFunc->AddtoLIST(mc::kCustomPictureList, home->Path() + QString("/gone%1.bmp").arg(i)));
     frmBackGroundLogic logic;
     logic.Load();
-    EXPECT_EQ(logic.SchemeRow(), -1);
+    EXPECT_EQ(logic.Values().SchemePath, gData->DefaultSchemeFile());
     EXPECT_FALSE(logic.Delete());
     EXPECT_TRUE(QFile::exists(outside));
+    EXPECT_EQ(messages->texts, QStringList{"Default Scheme cannot be deleted."});
+    messages->texts.clear();
     EXPECT_TRUE(logic.CustomPictures().isEmpty());
     EXPECT_EQ(logic.CustomRow(), -1);
     EXPECT_FALSE(logic.Remove());

@@ -202,16 +202,16 @@ TEST_F(PendingTest, ANameThatIsNoFileNameFilesNothingAndKeepsTheGame) {
 
 TEST_F(PendingTest, AFileThatDoesNotReadIsOnlyInTheManager) {
     Filed(9);
-    WriteFile(folder + "/junk.txt", "not a game");
+    WriteFile(folder + "/junk.lw0", "not a game");
     mPending::RefreshPendMenu();
     EXPECT_EQ(MenuItems(), QStringList{"Spider-9 (0% Completed)"});
     PendingLogic manager;
     manager.LoadList();
     ASSERT_EQ(manager.Rows().size(), 2);
-    EXPECT_EQ(manager.Rows()[0].Text, "junk.txt");
+    EXPECT_EQ(manager.Rows()[0].Text, "junk.lw0");
     EXPECT_TRUE(manager.Rows()[0].Time.isEmpty());
     manager.Delete(0);
-    EXPECT_FALSE(QFile::exists(folder + "/junk.txt"));
+    EXPECT_FALSE(QFile::exists(folder + "/junk.lw0"));
     EXPECT_EQ(manager.Rows().size(), 1);
 }
 
