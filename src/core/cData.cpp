@@ -6,6 +6,7 @@
 #include "core/ColorScheme.h"
 #include "core/DateText.h"
 #include "core/SharedObjects.h"
+#include "core/UserMessages.h"
 #include "core/cCustom.h"
 #include "core/mRegistry.h"
 #include "platform/ArtProvider.h"
@@ -190,11 +191,23 @@ QString cData::GetDeck(const QString& mGName) const {
 }
 
 void cData::Refresh_NewGames() {
-    QStringList names = gCustom ? gCustom->GetStudioGames() : QStringList{QStringLiteral("0")};
-    auto count = static_cast<qint16>(names.value(0).toInt());
+    const QStringList names = gCustom ? gCustom->GetStudioGames() : QStringList{QStringLiteral("0")};
+    const qsizetype found = names.size() - 1;
+    // A folder may hold more games than there are ids: the first ones are taken.
+    const qsizetype count = qMin<qsizetype>(found, kMaxGames - m_stdGames);
+    if (found > count && !m_leftOutTold) {
+        m_leftOutTold = true;
+        UserMessages::MsgBox(QStringLiteral("The folder \"%1\" holds %2 created games; the first %3 are listed "
+                                            "and %4 were left out.")
+                                 .arg(GamesFolder())
+                                 .arg(found)
+                                 .arg(count)
+                                 .arg(found - count),
+                             UserMessages::Buttons::Ok, UserMessages::Icon::Exclamation);
+    }
     m_totalGames = static_cast<qint16>(m_stdGames + count);
     ResizeTable(m_totalGames);
-    for (qint16 i = 1; i <= count; ++i)
+    for (qsizetype i = 1; i <= count; ++i)
         SetGame(static_cast<qint16>(m_stdGames + i), names[i], true, Two);
 }
 

@@ -13,6 +13,9 @@
 class cData {
 public:
     enum DeckCode : qint16 { Half = 0, One = 1, Two = 2 };
+    // The most games the table holds, built-in and created: game ids are 16-bit, and every
+    // loop over them counts in 16 bits too, so the last id must leave room to step past it.
+    static constexpr qint16 kMaxGames = 32766;
 
     void InitCD(const QString& cProdName, const QString& cVersion, qint16 cStdGames, const QString& cHelpFile,
                 const QString& cExt);
@@ -73,6 +76,7 @@ private:
     QDateTime m_sesStart;
     qint16 m_stdGames = 0;
     qint16 m_totalGames = 0;
+    bool m_leftOutTold = false; // the created games past kMaxGames were named once this run
     QStringList m_gName;
     QVector<bool> m_isOriginal;
     QStringList m_deck;

@@ -157,3 +157,28 @@ TEST_F(DataTest, ADamagedDefaultCustomImageIsMadeAgainAndAPictureOfTheirOwnIsKep
     ASSERT_TRUE(made.open(QIODevice::ReadOnly));
     EXPECT_EQ(made.readAll(), theirs);
 }
+
+TEST_F(DataTest, AFolderWithMoreCreatedGamesThanIdsListsTheFirstAndSaysSoOnce) {
+    const QString folder = gData->GamesFolder();
+    const int listed = cData::kMaxGames - gData->StdGames();
+    const int files = listed + 3;
+    auto name = [](int i) { return QString("g%1").arg(i, 5, 10, QLatin1Char('0')); };
+    for (int i = 0; i < files; ++i) {
+        QFile f(folder + '/' + name(i) + ".gam");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    gData->Refresh_NewGames();
+    EXPECT_EQ(gData->TotalGames(), cData::kMaxGames);
+    EXPECT_EQ(gData->GetGName(cData::kMaxGames), name(listed - 1));
+    EXPECT_TRUE(gData->GameExists(name(listed - 1)));
+    EXPECT_FALSE(gData->GameExists(name(listed)));
+    EXPECT_EQ(gData->GetGameID("no such game"), 0) << "a walk over every id ends";
+    EXPECT_EQ(messages->texts,
+              QStringList{QString("The folder \"%1\" holds %2 created games; the first %3 are listed and 3 were left "
+                                  "out.")
+                              .arg(folder)
+                              .arg(files)
+                              .arg(listed)});
+    gData->Refresh_NewGames();
+    EXPECT_EQ(messages->texts.size(), 1) << "said once";
+}
