@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <cstdio>
+
 namespace mReg {
 namespace {
 
@@ -148,13 +150,22 @@ QString StringValue(const QString& text) {
     return out;
 }
 
-// A path the entry can carry as it is: no line break or other control character but a
-// tab, and the name of a real file in the system's encoding (no undecodable bytes).
+// A path the entry can carry so that every desktop starts it: no line break or other
+// control character but a tab, no "%" (the rules escape it as "%%", which some desktops
+// refuse), and the name of a real file in the system's encoding (no undecodable bytes).
 bool WritablePath(const QString& path) {
-    if (path.isEmpty() || path.contains(QChar::ReplacementCharacter)) return false;
+    if (path.isEmpty() || path.contains(QChar::ReplacementCharacter) || path.contains('%')) return false;
     for (QChar c : path)
         if (c.unicode() < 0x20 && c != '\t') return false;
     return QFile::decodeName(QFile::encodeName(path)) == path;
+}
+
+// A path as a message can show it on one line: control characters as "\xNN".
+QString Shown(const QString& path) {
+    QString out;
+    for (QChar c : path)
+        out += c.unicode() < 0x20 ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0')) : QString(c);
+    return out;
 }
 
 enum class Slot { Absent, Ours, Installed, Blocked };
@@ -204,18 +215,17 @@ bool WriteOne(const QString& path, const QByteArray& bytes) {
     return TextFile::WriteBytes(path, bytes);
 }
 
-// Our id first in both types' [Default Applications] keys; every other line as it was.
+// Our id as the default of each saved-game type that has none in the [Default Applications]
+// group (a key missing or empty); a default the user chose stays first. Every other line is
+// kept as it was, and the lines added end as the file's own lines do (CR LF or LF).
 QByteArray WithOurDefaults(const QByteArray& file) {
     QList<QByteArray> lines = file.split('\n');
     const bool endsWithBreak = file.isEmpty() || file.endsWith('\n');
     if (endsWithBreak) lines.removeLast();
+    const qsizetype firstBreak = file.indexOf('\n');
+    const QByteArray cr = firstBreak > 0 && file[firstBreak - 1] == '\r' ? "\r" : "";
     const QString types[] = {kIncompleteType, kFinishedType};
-    auto entry = [](const QString& type, const QStringList& others) {
-        QStringList ids{QLatin1String(kDesktopId)};
-        for (const QString& id : others)
-            if (id != QLatin1String(kDesktopId)) ids.append(id);
-        return (type + '=' + ids.join(';') + ';').toUtf8();
-    };
+    auto entry = [](const QString& type) { return (type + '=' + QLatin1String(kDesktopId) + ';').toUtf8(); };
 
     qsizetype group = -1;
     for (qsizetype i = 0; i < lines.size(); ++i)
@@ -224,10 +234,13 @@ QByteArray WithOurDefaults(const QByteArray& file) {
             break;
         }
     if (group < 0) {
-        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty()) lines.append(QByteArray());
-        lines.append(kDefaultGroup);
+        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty()) {
+            if (!endsWithBreak) lines.last() += cr; // the last line gets the break it lacked
+            lines.append(cr);
+        }
+        lines.append(kDefaultGroup + cr);
         for (const QString& type : types)
-            lines.append(entry(type, {}));
+            lines.append(entry(type) + cr);
     } else {
         qsizetype last = group; // the group's last line that is not blank
         qsizetype end = group + 1;
@@ -240,13 +253,15 @@ QByteArray WithOurDefaults(const QByteArray& file) {
             const QString key = QString::fromUtf8(line.left(eq).trimmed());
             for (int t = 0; t < 2; ++t) {
                 if (key != types[t]) continue;
-                const QByteArray cr = lines[end].endsWith('\r') ? "\r" : "";
-                lines[end] = entry(types[t], Ids(line.mid(eq + 1))) + cr;
                 seen[t] = true;
+                if (!Ids(line.mid(eq + 1)).isEmpty()) continue; // the user's own default
+                const QByteArray lineCr = lines[end].endsWith('\r') ? "\r" : "";
+                lines[end] = entry(types[t]) + lineCr;
             }
         }
+        if (last == lines.size() - 1 && !endsWithBreak) lines[last] += cr; // it gets a line after it
         for (int t = 1; t >= 0; --t)
-            if (!seen[t]) lines.insert(last + 1, entry(types[t], {}));
+            if (!seen[t]) lines.insert(last + 1, entry(types[t]) + cr);
     }
     return lines.join('\n') + '\n';
 }
@@ -313,14 +328,14 @@ bool IsDefault() {
 
 std::optional<QString> ExecValue(const QString& programPath) {
     if (!WritablePath(programPath)) return std::nullopt;
-    // Quoted as one argument, then escaped as a string value, then '%' kept from being a field code.
+    // Quoted as one argument, then escaped as a string value; a path with '%' is never written.
     QString quoted = QStringLiteral("\"");
     for (QChar c : programPath) {
         if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
         quoted += c;
     }
     quoted += '"';
-    return StringValue(quoted).replace('%', QStringLiteral("%%")) + QStringLiteral(" %f");
+    return StringValue(quoted) + QStringLiteral(" %f");
 }
 
 bool AssociateFileTypes() {
@@ -329,7 +344,18 @@ bool AssociateFileTypes() {
 
 bool AssociateFileTypes(const QString& programPath) {
     const auto exec = ExecValue(programPath);
-    if (!exec) return false;
+    if (!exec) {
+        static bool told = false;
+        if (!told) {
+            told = true;
+            std::fprintf(stderr,
+                         "%s: the saved-game files are not associated with the program: its path \"%s\" holds a "
+                         "character a desktop entry cannot carry safely (%%, a line break or another control "
+                         "character).\n",
+                         qPrintable(gData->ProdName()), qPrintable(Shown(programPath)));
+        }
+        return false;
+    }
     const QString data = DataHome();
     const QString icons = data + QStringLiteral("/icons/hicolor/scalable/");
     const QString finishedIcon = QStringLiteral("mimetypes/application-x-loomwell-finished.svg");

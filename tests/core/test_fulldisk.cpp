@@ -16,6 +16,9 @@
 #include "core/mOptions.h"
 #include "core/mRegistry.h"
 #include "core/mStudio.h"
+#include "core/CoreHooks.h"
+#include "customise/frmBackGroundLogic.h"
+#include "customise/mReg.h"
 #include "library/mFavorites.h"
 #include "library/mGameFiles.h"
 #include "library/mPending.h"
@@ -25,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <functional>
@@ -60,6 +64,8 @@ protected:
     }
     void TearDown() override {
         if (created) {
+            background.reset();
+            Hooks().Prompt = {};
             gGamePlay->Hooks = {};
             mFile::SetFileDialog({});
             gPlay->SetBoard(nullptr);
@@ -80,6 +86,7 @@ protected:
     std::unique_ptr<MessageRecorder> messages;
     HeadlessBoard board;
     QString pending;
+    std::unique_ptr<frmBackGroundLogic> background;
     bool created = false;
 };
 } // namespace
@@ -192,6 +199,39 @@ TEST_F(FullDiskTest, EveryWriterLeavesItsFileAsItWasAndSaysSo) {
              return gData->FavFolder();
          },
          [] { return mFavorites::AddFavorite(gData->FavFolder() + "/Another"); }, "The favorite"},
+        {"colour scheme",
+         [this] {
+             background = std::make_unique<frmBackGroundLogic>();
+             background->Load();
+             Hooks().Prompt = [](const QString&, const QString&, const QString&) -> std::optional<QString> {
+                 return QStringLiteral("Mine");
+             };
+             EXPECT_TRUE(background->SaveAs());
+             return gData->SchemeFolder() + "/Mine";
+         },
+         [this] {
+             background->SliderMoved(0, 9);
+             messages->answer = UserMessages::Answer::Yes; // replace it
+             return background->SaveAs();
+         },
+         "The colour scheme could not be written"},
+        {"association files",
+         [] {
+             EXPECT_TRUE(mReg::AssociateFileTypes("/usr/games/loomwell"));
+             return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                    "/applications/loomwell.desktop";
+         },
+         [] { return mReg::AssociateFileTypes("/usr/games/loomwell"); }, nullptr},
+        {"the user's mimeapps.list",
+         [] {
+             const QString path =
+                 QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/mimeapps.list";
+             QFile f(path);
+             EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("[Default Applications]\r\ntext/html=b.desktop;\r\n");
+             return path;
+         },
+         [] { return mReg::AssociateFileTypes("/usr/games/loomwell"); }, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

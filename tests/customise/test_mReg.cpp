@@ -14,6 +14,10 @@
 #include <QSvgRenderer>
 #include <QThread>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -25,6 +29,23 @@ const QByteArray kOurDefaults = "[Default Applications]\n"
 QByteArray Read(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What fn writes to the standard error stream.
+QByteArray CaptureStderr(const std::function<void()>& fn) {
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    char name[] = "/tmp/loomwell-stderr-XXXXXX";
+    const int fd = ::mkstemp(name);
+    ::dup2(fd, 2);
+    fn();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    ::close(fd);
+    QByteArray out = Read(name);
+    ::unlink(name);
+    return out;
 }
 
 QByteArray OtherPackage(const QStringList& globs) {
@@ -123,7 +144,7 @@ TEST_F(AssociationTest, FirstStartWritesTheMarkedFilesAndMakesTheProgramTheDefau
 }
 
 TEST_F(AssociationTest, WrittenFilesPassTheDesktopTools) {
-    ASSERT_TRUE(mReg::AssociateFileTypes("/opt/My \"Games\"/$x`y`\\z 100%/loom well"));
+    ASSERT_TRUE(mReg::AssociateFileTypes("/opt/My \"Games\"/$x`y`\\z 100/loom well"));
     const QString validate = QStandardPaths::findExecutable("desktop-file-validate");
     if (!validate.isEmpty()) {
         QProcess p;
@@ -191,8 +212,7 @@ TEST_F(AssociationTest, ExecValueQuotesThePathSoItSplitsBackExactly) {
     const QString paths[] = {
         "/usr/games/loomwell",   "/home/a b/My Games/loomwell",   "/opt/\"quoted\"/loomwell",
         "/opt/$HOME/loomwell",   "/opt/`date`/loomwell",          "/opt/back\\slash/loomwell",
-        "/opt/100%/loom%fwell",  "/opt/it's;&|<>~*?#()/loomwell", "/opt/tab\there/loomwell",
-        "/opt/ünïcödé/loomwell",
+        "/opt/it's;&|<>~*?#()/loomwell", "/opt/tab\there/loomwell", "/opt/ünïcödé/loomwell",
     };
     for (const QString& path : paths) {
         SCOPED_TRACE(path.toStdString());
@@ -201,24 +221,32 @@ TEST_F(AssociationTest, ExecValueQuotesThePathSoItSplitsBackExactly) {
         EXPECT_EQ(SplitExec(*exec, "/s/a b.lw0"), (QStringList{path, "/s/a b.lw0"})) << exec->toStdString();
     }
     // Written into the entry as it is.
-    ASSERT_TRUE(mReg::AssociateFileTypes(paths[6]));
-    EXPECT_EQ(SplitExec(EntryValue("Exec"), "/x"), (QStringList{paths[6], "/x"}));
+    ASSERT_TRUE(mReg::AssociateFileTypes(paths[5]));
+    EXPECT_EQ(SplitExec(EntryValue("Exec"), "/x"), (QStringList{paths[5], "/x"}));
 }
 
-TEST_F(AssociationTest, APathTheEntryCannotCarryWritesNothing) {
+TEST_F(AssociationTest, APathTheEntryCannotCarryWritesNothingAndIsToldOnce) {
     const QString paths[] = {
+        "/opt/100%/loomwell",
+        "/opt/field%fcode/loomwell",
         "/opt/new\nline/loomwell",
         "/opt/carriage\rreturn/loomwell",
         "/opt/bell\a/loomwell",
         QStringLiteral("/opt/not-utf8-") + QChar(QChar::ReplacementCharacter) + "/loomwell",
         "",
     };
-    for (const QString& path : paths) {
-        SCOPED_TRACE(path.toStdString());
-        EXPECT_FALSE(mReg::ExecValue(path).has_value());
-        EXPECT_FALSE(mReg::AssociateFileTypes(path));
-        ExpectNothingWritten();
-    }
+    const QByteArray told = CaptureStderr([&] {
+        for (const QString& path : paths) {
+            SCOPED_TRACE(path.toStdString());
+            EXPECT_FALSE(mReg::ExecValue(path).has_value());
+            EXPECT_FALSE(mReg::AssociateFileTypes(path));
+            ExpectNothingWritten();
+        }
+    });
+    EXPECT_EQ(told.count("not associated"), 1) << told.constData();
+    EXPECT_TRUE(told.contains("Loomwell 6.0: the saved-game files are not associated with the program: its path "
+                              "\"/opt/100%/loomwell\""))
+        << told.constData();
 }
 
 TEST_F(AssociationTest, InstalledFilesAreKeptAndOurOwnAreRenewed) {
@@ -248,7 +276,7 @@ TEST_F(AssociationTest, SomethingElseInAFilesPlaceIsKeptAndTheFailureReported) {
     EXPECT_EQ(Read(MimeApps()), kOurDefaults);
 }
 
-TEST_F(AssociationTest, MimeAppsListKeepsEveryOtherLineAndPutsUsFirst) {
+TEST_F(AssociationTest, MimeAppsListKeepsTheUsersDefaultsAndEveryOtherLine) {
     struct Case {
         const char* name;
         QByteArray before, after;
@@ -271,17 +299,28 @@ TEST_F(AssociationTest, MimeAppsListKeepsEveryOtherLineAndPutsUsFirst) {
          "\n"
          "[Default Applications]\n"
          "text/html=browser.desktop;\n"
-         "application/x-loomwell-finished=loomwell.desktop;viewer.desktop;\n"
+         "application/x-loomwell-finished = viewer.desktop;loomwell.desktop;\n"
          "x-scheme-handler/https=browser.desktop\n"
          "application/x-loomwell-incomplete=loomwell.desktop;\n"
          "\n"
          "[Removed Associations]\n"
          "image/png=paint.desktop;\n"},
+        {"a key without a default", "[Default Applications]\napplication/x-loomwell-finished= ;\n",
+         "[Default Applications]\napplication/x-loomwell-finished=loomwell.desktop;\n"
+         "application/x-loomwell-incomplete=loomwell.desktop;\n"},
         {"no default group and no final line break", "[Added Associations]\ntext/plain=editor.desktop;",
          "[Added Associations]\ntext/plain=editor.desktop;\n\n" + kOurDefaults},
         {"CR LF lines", "[Default Applications]\r\napplication/x-loomwell-incomplete=a.desktop;\r\n",
-         "[Default Applications]\r\napplication/x-loomwell-incomplete=loomwell.desktop;a.desktop;\r\n"
-         "application/x-loomwell-finished=loomwell.desktop;\n"},
+         "[Default Applications]\r\napplication/x-loomwell-incomplete=a.desktop;\r\n"
+         "application/x-loomwell-finished=loomwell.desktop;\r\n"},
+        {"CR LF lines, no default group, no final line break", "[Added Associations]\r\ntext/plain=e.desktop;",
+         "[Added Associations]\r\ntext/plain=e.desktop;\r\n\r\n[Default Applications]\r\n"
+         "application/x-loomwell-incomplete=loomwell.desktop;\r\n"
+         "application/x-loomwell-finished=loomwell.desktop;\r\n"},
+        {"CR LF lines, the group last, no final line break", "[Default Applications]\r\ntext/html=b.desktop;",
+         "[Default Applications]\r\ntext/html=b.desktop;\r\n"
+         "application/x-loomwell-incomplete=loomwell.desktop;\r\n"
+         "application/x-loomwell-finished=loomwell.desktop;\r\n"},
         {"already ours", kOurDefaults, kOurDefaults},
     };
     for (const Case& c : cases) {
