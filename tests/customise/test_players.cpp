@@ -327,7 +327,7 @@ TEST_F(PlayersDialogTest, FirstRunShowsPlayer1SelectedThatCannotBeDeleted) {
     mCustomize::InitPlayers();
     RecordingPlayer player;
     mSound::SetPlayer(&player);
-    const QString wav = WriteFile(home->Path() + "/players.wav", "RIFF");
+    const QString wav = WriteFile(home->Path() + "/players.wav", TinyWav());
     ASSERT_TRUE(gSound->SetSound(RegKeys::SoundTags::Players, wav));
     frmPlayers dialog;
     dialog.show();
