@@ -504,3 +504,22 @@ TEST_F(PlayersDialogTest, SelectAndCancelButtons) {
 }
 
 } // namespace
+
+namespace {
+
+// The name box opens wide enough for its own title (with the title bar's icon and buttons)
+// and for a name of the longest kind.
+TEST_F(PlayersDialogTest, TheNameBoxShowsItsTitleAndAWholeLongName) {
+    dlGInput input("Add Player", "");
+    input.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&input));
+    QFont bold = input.font();
+    bold.setBold(true);
+    EXPECT_GE(input.width(), QFontMetrics(bold).horizontalAdvance(input.windowTitle()) + 130);
+    auto* edit = Find<QLineEdit>(input, "Text1");
+    const QString longest = "Wilhelmina Montgomery-Ash"; // 25 characters
+    ASSERT_EQ(longest.size(), edit->maxLength());
+    EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(longest) + 8);
+}
+
+} // namespace
