@@ -226,12 +226,12 @@ QWidget* frmBackGround::BuildImageFolders() {
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setHeaderHidden(true);
     // Folders lie deep: the tree shows several levels whole and scrolls sideways past them.
-    Dir1->setFixedSize(320, 190);
+    Dir1->setFixedSize(320, 180);
     ScrollSideways(Dir1);
     frameLayout->addWidget(Dir1);
     File1 = new QListWidget(frame);
     File1->setObjectName(QStringLiteral("File1"));
-    File1->setFixedSize(320, 90);
+    File1->setFixedSize(320, 72);
     frameLayout->addWidget(File1);
     row->addWidget(frame);
     picImageFolder = NewPreview(page, "picImageFolder");

@@ -480,6 +480,11 @@ TEST_F(FavoritesTest, OrganizeKeepsItsSizeWithinTheScreenWhateverTheNames) {
         QTest::qWait(50);
         EXPECT_EQ(dlg.size(), opened) << item->text(0).left(20).toStdString();
     }
+    auto* combo = dlg.findChild<QComboBox*>("icFav");
+    for (int i = 0; i < combo->count(); ++i) // the box shows each folder's shortened name whole
+        EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + combo->iconSize().width(),
+                  combo->width() - 30)
+            << i;
     tree->setCurrentItem(longFolder);
     auto* name = dlg.findChild<QLabel*>("lbfName");
     EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->contentsRect().width());
