@@ -1,5 +1,6 @@
 // A saved game as opened from disk: the header and records are checked as read, what opens
-// replays to its end, undoes to the deal, redoes to the same table and saves back the same moves.
+// replays to its end, undoes to the very deal (as a table dealt afresh lies), redoes to the
+// same table and saves back the same moves.
 #include "FuzzEnv.h"
 #include "TableBuilder.h"
 
@@ -11,6 +12,8 @@
 #include "core/cGamePlay.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
+#include "core/cTable.h"
+#include "core/mStudio.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzEnv::Init();
@@ -51,6 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!gEngine->ReplayDamaged());
     FUZZ_CHECK(gEngine->GetTransID() == 0);
     FUZZ_CHECK(TableBuilder::Consistent());
+    cTable fresh;
+    fresh.Custom = gGamePlay->DealtRules();
+    mStudio::SetupLayout(fresh);
+    FUZZ_CHECK(fresh.Play.Init(h.GameNo));
+    FUZZ_CHECK(TableBuilder::Snapshot() == TableBuilder::Snapshot(fresh.Play));
     gEngine->RedoAll(0);
     FUZZ_CHECK(!gEngine->ReplayDamaged());
     FUZZ_CHECK(TableBuilder::Snapshot() == end);

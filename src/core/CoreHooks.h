@@ -7,21 +7,16 @@
 
 #include <functional>
 
-class iRecentLists;
-
-// Everything the game core asks of the windows above it, in one set. The main window fills
+// Everything the game core asks of the windows above it, in one set: only what needs a
+// window (what the core can do itself, such as logging a game, it does itself). The main window fills
 // it when it is made (frmMain::InstallCoreHooks) and empties it when it goes; the message
 // boxes are put in at program start, before any window. Tests fill what they watch. An
 // empty member is passed over.
 struct CoreHooks {
     // ---- the game session ----
-    std::function<void(int list, const QString& value)> AddRecent;  // recent lists
-    std::function<void(bool won)> AutoSaveGame;                     // auto-saved copies
+    std::function<void(int list, const QString& value)> NewRecent;  // recent sub-menus
     std::function<bool(const QString& path)> SavePending;           // pending list
     std::function<void(const QString& path)> MarkPendingNowPlaying; // pending menu
-    std::function<void(qint16 status)> AddScore;                    // score log
-    std::function<void(qint16 win)> AddSesGame;                     // session statistics
-    std::function<void()> RandomBackground;                         // background
     std::function<void(bool run)> GameClock;                        // tmrGame
     std::function<void()> StartForwardReplay;                       // tmrForward
     std::function<void(bool paused)> ShowPaused;                    // Pause button and menu check
@@ -35,9 +30,6 @@ struct CoreHooks {
     // ---- help ----
     std::function<void(const QString& gameName, qint16 modal)> ShowRules;
     std::function<void()> ShowContents;
-
-    // ---- the File menu's recent lists, for the Options dialog (not owned) ----
-    iRecentLists* RecentLists = nullptr;
 
     // ---- message boxes; without one a message goes to stderr and a question is answered No ----
     UserMessages::Handler Message;

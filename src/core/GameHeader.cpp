@@ -14,8 +14,9 @@ namespace GameHeaders {
 bool RuleValuesInRange(qint16 hPiles, qint16 hOrder, qint16 hSpace, qint16 hAK, qint16 hMulti, qint16 mOrder,
                        qint16 suits) {
     auto in = [](qint16 v, int lo, int hi) { return v >= lo && v <= hi; };
-    return in(hPiles, 6, 10) && in(hOrder, 0, 5) && in(hSpace, 0, 13) && in(hAK, 0, 1) && in(hMulti, 0, 1) &&
-           in(mOrder, 0, 5) && in(suits, 0, 2);
+    return in(hPiles, 6, 10) && in(hOrder, ocDownSameSuit, ocAnyCard) && in(hSpace, 0, kAnyRank) &&
+           in(hAK, 0, 1) && in(hMulti, 0, 1) && in(mOrder, ocDownSameSuit, ocAnyCard) &&
+           in(suits, scOneSuit, scFourSuits);
 }
 
 bool IsGameNumber(const QVariant& gameNo) {
@@ -69,7 +70,7 @@ std::optional<GameHeader> Read(const QString& path, QString* error) {
     if (!TextFile::ReadHead(path, kHeaderLines, kMostBytes, &content, error)) return std::nullopt;
     TextForm::ListReader in(content);
     auto h = Parse(in, error);
-    if (h) h->DatePlayed = DateText::ShortDateTime(cFileSystem::DateCreated(path));
+    if (h) h->DatePlayed = DateText::ShownDateTime(cFileSystem::DateCreated(path));
     return h;
 }
 

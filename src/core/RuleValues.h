@@ -2,6 +2,23 @@
 
 #include <QtGlobal>
 
+// How a card may lie on another in a game's orders (HOrder, MOrder). Every order runs down:
+// the upper card one rank below the lower one, with the colour or suit test the name gives.
+enum OrderCode : qint16 {
+    ocDownSameSuit = 0,
+    ocDownAlternateColor = 1,
+    ocDownSameColor = 2,
+    ocDownOtherSuits = 3,
+    ocDownRegardlessOfSuit = 4,
+    ocAnyCard = 5, // ranks not looked at
+};
+
+// The suits in play (Suits): every card of a one-suit game counts as one suit.
+enum SuitsCode : qint16 { scOneSuit = 0, scTwoSuits = 1, scFourSuits = 2 };
+
+// The rank an empty tableau pile takes (HSpace): 0 (Ace) to 12 (King), or this for any card.
+inline constexpr qint16 kAnyRank = 13;
+
 // The twelve rule values of a game: what a game definition holds and a saved game's header
 // keeps, so a saved game deals with the rules it was played with.
 struct RuleValues {

@@ -58,7 +58,7 @@ std::optional<SavedGame> Read(const QString& path, QString* error) {
     return game;
 }
 
-QString Text() {
+QString Text(const cEngine& moves) {
     using TextForm::PrintLine;
     using TextForm::Sep;
     const cCustom& d = gGamePlay->DealtRules();
@@ -71,8 +71,8 @@ QString Text() {
          {gGamePlay->Moves(), gGamePlay->Score(), gGamePlay->Percentage(), d.GOrder, d.GBase, d.GCards,
           d.HOrder, d.HSpace, d.HPiles, d.HAK, d.HMulti, d.RPiles, d.RCards, d.MOrder, d.Suits})
         out += PrintLine().Int(v).Finish();
-    for (qint16 id = 1; id <= gEngine->GetTransID(); ++id) {
-        TransRec r = gEngine->Record(id);
+    for (qint16 id = 1; id <= moves.GetTransID(); ++id) {
+        TransRec r = moves.Record(id);
         PrintLine line;
         for (qint16 v : {r.PicID, r.SCell, r.SPile, r.SPos, r.DCell, r.DPile, r.DPos, r.mCards})
             line.Int(v, Sep::Comma);
@@ -85,7 +85,7 @@ QString Text() {
 } // namespace SavedGames
 
 bool cEngine::SavetoFile(const QString& path, QString* error) const {
-    return TextFile::Write(path, SavedGames::Text(), error);
+    return TextFile::Write(path, SavedGames::Text(*this), error);
 }
 
 bool cEngine::LoadFile(const QString& path, QString* error) {

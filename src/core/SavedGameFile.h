@@ -18,6 +18,7 @@ namespace SavedGames {
 // Reads a saved-game file and checks every value; nothing (and *error why) for a file that
 // is not a sound saved game.
 std::optional<SavedGame> Read(const QString& path, QString* error = nullptr);
-// The file's text for the running game: header from the session, rules as dealt, moves 1..TransID.
-QString Text();
+// The file's text for the running game: header from the session, rules as dealt, the moves
+// 1..TransID of the list given.
+QString Text(const cEngine& moves);
 } // namespace SavedGames

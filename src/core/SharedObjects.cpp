@@ -1,14 +1,11 @@
 #include "core/SharedObjects.h"
 
-#include "core/cCustom.h"
 #include "core/cData.h"
-#include "core/cEngine.h"
 #include "core/cFunc.h"
 #include "core/cGamePlay.h"
-#include "core/cGames.h"
-#include "core/cPlay.h"
 #include "core/cScore.h"
 #include "core/cSound.h"
+#include "core/cTable.h"
 #include "platform/ArtProvider.h"
 #include "platform/cFileSystem.h"
 #include "platform/cRegistry.h"
@@ -25,6 +22,7 @@ cFunc* gFunc = nullptr;
 cSound* gSound = nullptr;
 cCustom* gCustom = nullptr;
 cPlay* gPlay = nullptr;
+cTable* gTable = nullptr;
 
 namespace {
 template <class T> void Release(T*& p) {
@@ -35,30 +33,38 @@ template <class T> void Release(T*& p) {
 
 void CreateSharedObjects() {
     gData = new cData;
-    gGames = new cGames;
+    gTable = new cTable;
+    gGames = &gTable->Games;
+    gEngine = &gTable->Engine;
+    gCustom = &gTable->Custom;
+    gPlay = &gTable->Play;
     gScore = new cScore;
-    gEngine = new cEngine;
     gRegistry = new cRegistry;
     gFileSystem = new cFileSystem;
     gArtProvider = new ArtProvider;
     gFunc = new cFunc;
     gGamePlay = new cGamePlay;
     gSound = new cSound;
-    gCustom = new cCustom;
-    gPlay = new cPlay;
+    gTable->SetSession(gGamePlay);
+    gTable->SetSound(gSound);
 }
 
 void ReleaseSharedObjects() {
     Release(gData);
-    Release(gGames);
-    Release(gEngine);
     Release(gScore);
     Release(gRegistry);
     Release(gFileSystem);
     Release(gArtProvider);
     Release(gFunc);
+    if (gTable) {
+        gTable->SetSession(nullptr);
+        gTable->SetSound(nullptr);
+    }
     Release(gGamePlay);
     Release(gSound);
-    Release(gCustom);
-    Release(gPlay);
+    gGames = nullptr;
+    gEngine = nullptr;
+    gCustom = nullptr;
+    gPlay = nullptr;
+    Release(gTable);
 }

@@ -14,6 +14,7 @@ class ArtProvider;
 class cSound;
 class cCustom;
 class cFunc;
+class cTable;
 
 extern cData* gData;
 extern cGames* gGames;
@@ -27,10 +28,13 @@ extern cGamePlay* gGamePlay;
 extern cSound* gSound;
 extern cCustom* gCustom;
 extern cPlay* gPlay;
+// The table in play: gCustom, gGames, gEngine and gPlay are its parts.
+extern cTable* gTable;
 
-// Creates them in start-up order: cData, cGames, cScore, cEngine, cRegistry, the file
-// system, ArtProvider, cFunc, cGamePlay, cSound, cCustom, cPlay.
+// Creates them in start-up order: cData, the table (cGames, cEngine, cCustom, cPlay), cScore,
+// cRegistry, the file system, ArtProvider, cFunc, cGamePlay, cSound; the table then plays
+// for the session with its sounds.
 void CreateSharedObjects();
-// Releases them in shut-down order: cData, cGames, cEngine, cScore, cRegistry, the file
-// system, ArtProvider, cFunc, cGamePlay, cSound, then cCustom and cPlay last.
+// Releases them in shut-down order: cData, cScore, cRegistry, the file system, ArtProvider,
+// cFunc, cGamePlay, cSound, then the table last.
 void ReleaseSharedObjects();

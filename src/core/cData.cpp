@@ -5,7 +5,6 @@
 
 #include "core/ColorScheme.h"
 #include "core/DateText.h"
-#include "core/RegKeys.h"
 #include "core/SharedObjects.h"
 #include "core/cCustom.h"
 #include "core/mRegistry.h"
@@ -75,7 +74,7 @@ QString cData::MakerFolder() const {
 
 void cData::SetSesStart(const QDateTime& start) {
     m_sesStart = start;
-    m_sesStartTime = DateText::ShortDateTime(start);
+    m_sesStartTime = DateText::ShownDateTime(start);
 }
 
 QString cData::AppDir() const {

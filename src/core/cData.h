@@ -30,7 +30,7 @@ public:
 
     QString SesStartTime() const { return m_sesStartTime; }
     void SetSesStartTime(const QString& t) { m_sesStartTime = t; }
-    // The run's start as a date and time (the text drops the century), and its text.
+    // The run's start as a date and time, and its text in the one shown form.
     QDateTime SesStart() const { return m_sesStart; }
     void SetSesStart(const QDateTime& start);
 

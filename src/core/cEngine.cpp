@@ -1,9 +1,8 @@
 #include "core/cEngine.h"
 
-#include "core/SharedObjects.h"
-#include "core/cGames.h"
 #include "core/cPlay.h"
 #include "core/cSound.h"
+#include "core/cTable.h"
 
 void cEngine::ClearTRANS() {
     m_damaged = false;
@@ -13,21 +12,13 @@ void cEngine::ClearTRANS() {
     m_multiGroup = 0;
 }
 
-bool cEngine::SaveTrans(qint16 picID, qint16 dCell, qint16 dPile, qint16 dPos, qint16 mCards, qint32 tMod) {
+bool cEngine::SaveTrans(const TransRec& move) {
     if (m_transID >= kMaxTrans) return false;
     ++m_transID;
     m_transTop = m_transID;
     if (m_trans.size() <= m_transID) m_trans.resize(m_trans.size() + 100);
     TransRec& r = m_trans[m_transID];
-    r.PicID = picID;
-    r.SCell = gPlay->Cell(picID);
-    r.SPile = gPlay->Pile(picID);
-    r.SPos = gPlay->Pos(picID);
-    r.DCell = dCell;
-    r.DPile = dPile;
-    r.DPos = dPos;
-    r.mCards = mCards;
-    r.tMod = tMod;
+    r = move;
     r.Multi = m_multiGroup;
     return true;
 }
@@ -63,26 +54,35 @@ bool cEngine::Fits(const TransRec& r, bool forward) const {
     const qint16 atPos = forward ? r.SPos : r.DPos;
     const qint16 toCell = forward ? r.DCell : r.SCell, toPile = forward ? r.DPile : r.SPile;
     const qint16 toPos = forward ? r.DPos : r.SPos;
-    if (gPlay->Cell(r.PicID) != atCell || gPlay->Pile(r.PicID) != atPile || gPlay->Pos(r.PicID) != atPos)
+    if (m_play.Cell(r.PicID) != atCell || m_play.Pile(r.PicID) != atPile || m_play.Pos(r.PicID) != atPos)
         return false;
     // The carried cards are exactly the top of the pile: lifting from the middle leaves a hole.
-    if (r.mCards < 0 || atPos + r.mCards != gPlay->GetTop(atCell, atPile)) return false;
+    if (r.mCards < 0 || atPos + r.mCards != m_play.GetTop(atCell, atPile)) return false;
     if (atCell == toCell && atPile == toPile) return false;
-    if (!gPlay->PileExists(toCell, toPile) || toPos != gPlay->GetTop(toCell, toPile) + 1) return false;
-    if (r.tMod == tmTurnOver && (r.SPos < 1 || gPlay->GetPicID(r.SCell, r.SPile, qint16(r.SPos - 1)) < 0))
+    if (!m_play.PileExists(toCell, toPile) || toPos != m_play.GetTop(toCell, toPile) + 1) return false;
+    if (r.tMod == tmTurnOver && (r.SPos < 1 || m_play.GetPicID(r.SCell, r.SPile, qint16(r.SPos - 1)) < 0))
         return false;
     // A record that turns a card finds it the other way up: face down before it is turned up
     // going forward, face up before it is turned back down going back.
     if (r.tMod == tmTurnOver &&
-        gPlay->FaceMode(gPlay->GetPicID(r.SCell, r.SPile, qint16(r.SPos - 1))) == forward)
+        m_play.FaceMode(m_play.GetPicID(r.SCell, r.SPile, qint16(r.SPos - 1))) == forward)
         return false;
-    if (r.tMod == tmFaceUp && gPlay->FaceMode(r.PicID) == forward) return false;
-    if (r.tMod == tmFaceDown && gPlay->FaceMode(r.PicID) != forward) return false;
+    if (r.tMod == tmFaceUp && m_play.FaceMode(r.PicID) == forward) return false;
+    if (r.tMod == tmFaceDown && m_play.FaceMode(r.PicID) != forward) return false;
     return true;
 }
 
+void cEngine::Sound(bool undo) const {
+    cSound* sound = m_table.Sound();
+    if (!sound) return;
+    if (undo)
+        sound->Undo();
+    else
+        sound->Redo();
+}
+
 bool cEngine::DoUndo(qint16& speed) {
-    const quint64 deal = gPlay->DealCounter();
+    const quint64 deal = m_play.DealCounter();
     while (m_transID >= 1) {
         TransRec r = m_trans[m_transID];
         if (!Fits(r, false)) {
@@ -90,15 +90,15 @@ bool cEngine::DoUndo(qint16& speed) {
             return false;
         }
         if (r.Multi == 1) speed = 2;
-        if (speed > 3) gSound->Undo();
+        if (speed > 3) Sound(true);
         if (r.tMod == tmTurnOver)
-            gPlay->ChangeFaceMode(gPlay->GetPicID(r.SCell, r.SPile, qint16(r.SPos - 1)), false);
+            m_play.ChangeFaceMode(m_play.GetPicID(r.SCell, r.SPile, qint16(r.SPos - 1)), false);
         qint32 kind = tmReplay;
         const qint16 top = m_transTop;
-        gPlay->MoveCard(r.PicID, r.SCell, r.SPile, r.SPos, kind, speed, r.mCards, true);
-        if (gPlay->DealCounter() != deal || m_transTop != top) return false;
-        if (r.tMod == tmFaceUp) gPlay->ChangeFaceMode(r.PicID, false);
-        if (r.tMod == tmFaceDown) gPlay->ChangeFaceMode(r.PicID, true);
+        m_play.MoveCard(r.PicID, r.SCell, r.SPile, r.SPos, kind, speed, r.mCards, true);
+        if (m_play.DealCounter() != deal || m_transTop != top) return false;
+        if (r.tMod == tmFaceUp) m_play.ChangeFaceMode(r.PicID, false);
+        if (r.tMod == tmFaceDown) m_play.ChangeFaceMode(r.PicID, true);
         --m_transID;
         if (m_trans[m_transID].Multi != 1) return true;
     }
@@ -106,7 +106,7 @@ bool cEngine::DoUndo(qint16& speed) {
 }
 
 bool cEngine::DoRedo(qint16& speed) {
-    const quint64 deal = gPlay->DealCounter();
+    const quint64 deal = m_play.DealCounter();
     while (m_transID != m_transTop) {
         if (m_trans[m_transID].Multi == 1) speed = 2;
         TransRec r = m_trans[m_transID + 1];
@@ -115,62 +115,62 @@ bool cEngine::DoRedo(qint16& speed) {
             return false;
         }
         ++m_transID;
-        if (speed > 3) gSound->Redo();
+        if (speed > 3) Sound(false);
         qint32 kind = tmReplay;
         const qint16 top = m_transTop;
-        gPlay->MoveCard(r.PicID, r.DCell, r.DPile, r.DPos, kind, speed, r.mCards, true);
-        if (gPlay->DealCounter() != deal || m_transTop != top) return false;
+        m_play.MoveCard(r.PicID, r.DCell, r.DPile, r.DPos, kind, speed, r.mCards, true);
+        if (m_play.DealCounter() != deal || m_transTop != top) return false;
         if (r.tMod == tmTurnOver)
-            gPlay->ChangeFaceMode(gPlay->GetPicID(r.SCell, r.SPile, qint16(r.SPos - 1)), true);
-        if (r.tMod == tmFaceUp) gPlay->ChangeFaceMode(r.PicID, true);
-        if (r.tMod == tmFaceDown) gPlay->ChangeFaceMode(r.PicID, false);
+            m_play.ChangeFaceMode(m_play.GetPicID(r.SCell, r.SPile, qint16(r.SPos - 1)), true);
+        if (r.tMod == tmFaceUp) m_play.ChangeFaceMode(r.PicID, true);
+        if (r.tMod == tmFaceDown) m_play.ChangeFaceMode(r.PicID, false);
         if (r.Multi != 1) return true;
     }
     return false;
 }
 
 bool cEngine::Undo(qint16& speed) {
-    if (gPlay->Busy()) return false;
-    cPlay::BusyScope busy(*gPlay);
+    if (m_play.Busy()) return false;
+    cPlay::BusyScope busy(m_play);
     return DoUndo(speed);
 }
 
 bool cEngine::Redo(qint16& speed) {
-    if (gPlay->Busy()) return false;
-    cPlay::BusyScope busy(*gPlay);
+    if (m_play.Busy()) return false;
+    cPlay::BusyScope busy(m_play);
     return DoRedo(speed);
 }
 
 void cEngine::UndoAll(qint16& speed) {
-    if (gPlay->Busy()) return;
-    cPlay::BusyScope busy(*gPlay);
-    const quint64 deal = gPlay->DealCounter();
-    while (m_transID > 0 && gPlay->DealCounter() == deal && !m_damaged)
+    if (m_play.Busy()) return;
+    cPlay::BusyScope busy(m_play);
+    const quint64 deal = m_play.DealCounter();
+    while (m_transID > 0 && m_play.DealCounter() == deal && !m_damaged)
         DoUndo(speed);
 }
 
 void cEngine::RedoAll(qint16& speed) {
-    if (gPlay->Busy()) return;
-    cPlay::BusyScope busy(*gPlay);
-    const quint64 deal = gPlay->DealCounter();
-    while (m_transID != m_transTop && gPlay->DealCounter() == deal && !m_damaged)
+    if (m_play.Busy()) return;
+    cPlay::BusyScope busy(m_play);
+    const quint64 deal = m_play.DealCounter();
+    while (m_transID != m_transTop && m_play.DealCounter() == deal && !m_damaged)
         DoRedo(speed);
 }
 
 void cEngine::MoveTo(qint16 newTid) {
     if (newTid > m_transTop || newTid < 0 || newTid == m_transID) return;
-    if (gPlay->Busy()) return;
-    cPlay::BusyScope busy(*gPlay);
-    const quint64 deal = gPlay->DealCounter();
+    if (m_play.Busy()) return;
+    cPlay::BusyScope busy(m_play);
+    const quint64 deal = m_play.DealCounter();
     // One direction only: a target inside a group ends on the group's far side, never turns back.
     if (newTid < m_transID) {
-        while (newTid < m_transID && gPlay->DealCounter() == deal && !m_damaged) {
+        while (newTid < m_transID && m_play.DealCounter() == deal && !m_damaged) {
             qint16 speed = 0;
             DoUndo(speed);
         }
         return;
     }
-    while (m_transID < newTid && gPlay->DealCounter() == deal && !m_damaged) {
+    while (m_transID < newTid && m_play.DealCounter() == deal && !m_damaged) {
         qint16 speed = 0;
         DoRedo(speed);
     }
@@ -179,6 +179,6 @@ void cEngine::MoveTo(qint16 newTid) {
 qint16 cEngine::TotalGoalCards() const {
     qint16 total = 0;
     for (qint16 p = 0; p < 8; ++p)
-        total = qint16(total + gPlay->GetTop(ccGoal, p) + 1);
+        total = qint16(total + m_play.GetTop(ccGoal, p) + 1);
     return total;
 }

@@ -5,6 +5,9 @@
 
 #include <optional>
 
+class cPlay;
+class cTable;
+
 enum TransKind : qint32 { tmMove = 0, tmFaceUp = 1, tmFaceDown = 2, tmTurnOver = 3, tmReplay = 4 };
 
 // One recorded card movement.
@@ -28,10 +31,14 @@ public:
     // What one user action can record at most: a row of ten with a completed run on every pile.
     static constexpr qint16 kActionRoom = 150;
 
-    cEngine() { ClearTRANS(); }
+    // The cards the list moves on undo and redo, and the table whose sounds they raise.
+    cEngine(cPlay& play, cTable& table) : m_play(play), m_table(table) { ClearTRANS(); }
+    cEngine(const cEngine&) = delete;
+    cEngine& operator=(const cEngine&) = delete;
 
-    // Records one movement; false (nothing recorded) when the list is full.
-    bool SaveTrans(qint16 picID, qint16 dCell, qint16 dPile, qint16 dPos, qint16 mCards, qint32 tMod);
+    // Records one movement, the card still at its source (move.SCell, SPile, SPos); the
+    // group it belongs to is the list's own. False (nothing recorded) when the list is full.
+    bool SaveTrans(const TransRec& move);
     void StartMulti() { m_multiGroup = 1; }
     void EndMulti();
 
@@ -88,6 +95,10 @@ private:
     bool DoUndo(qint16& speed);
     bool DoRedo(qint16& speed);
     bool Fits(const TransRec& r, bool forward) const;
+    void Sound(bool undo) const;
+
+    cPlay& m_play;
+    cTable& m_table;
     bool m_damaged = false;
 
     QVector<TransRec> m_trans; // index 0 is never written

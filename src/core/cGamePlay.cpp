@@ -10,20 +10,21 @@
 #include "core/UserMessages.h"
 #include "core/cData.h"
 #include "core/cEngine.h"
+#include "core/cFunc.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
+#include "core/cScore.h"
+#include "core/cTable.h"
+#include "core/mAutoSave.h"
+#include "core/mCustomize.h"
 #include "core/mFile.h"
 #include "core/mFunc.h"
 #include "core/mGen.h"
 #include "core/mOptions.h"
-#include "core/mCustomize.h"
 #include "core/mRegistry.h"
-#include "platform/cFileSystem.h"
-#include "platform/cSoundPlayer.h"
-
-#include <QFileInfo>
 
 #include <cmath>
+#include <vector>
 
 using UserMessages::Buttons;
 using UserMessages::Icon;
@@ -32,6 +33,12 @@ using UserMessages::MsgBox;
 namespace {
 void Refuse(const QString& text) {
     MsgBox(text, Buttons::Ok, Icon::Exclamation);
+}
+
+// The recent lists are the core's own; the window only shows the new entry in its menus.
+void AddRecent(qint32 list, const QString& value) {
+    gFunc->AddtoMRU(list, value);
+    if (Hooks().NewRecent) Hooks().NewRecent(list, value);
 }
 
 void RefuseDamaged(const QString& gameName) {
@@ -63,45 +70,19 @@ private:
     bool m_hold;
 };
 
-// Points the shared game objects at a table of its own for as long as it lives, silent and
-// drawn nowhere, so a file's moves can be tried without touching the game in play.
-class ScratchTable {
-public:
-    explicit ScratchTable(cGamePlay& session)
-        : m_session(session), m_games(gGames), m_engine(gEngine), m_play(gPlay), m_custom(gCustom),
-          m_player(mSound::Player()), m_running(session.Game_Running) {
-        gGames = &m_scratchGames;
-        gEngine = &m_scratchEngine;
-        gPlay = &m_scratchPlay;
-        gCustom = &m_scratchCustom;
-        mSound::SetPlayer(nullptr);
-        // A replay that reaches the last card must not win the game in play.
-        session.Game_Running = false;
-    }
-    ~ScratchTable() {
-        m_session.Game_Running = m_running;
-        mSound::SetPlayer(m_player);
-        gCustom = m_custom;
-        gPlay = m_play;
-        gEngine = m_engine;
-        gGames = m_games;
-    }
-    ScratchTable(const ScratchTable&) = delete;
-    ScratchTable& operator=(const ScratchTable&) = delete;
-
-private:
-    cGamePlay& m_session;
-    cGames* m_games;
-    cEngine* m_engine;
-    cPlay* m_play;
-    cCustom* m_custom;
-    SoundPlayer* m_player;
-    bool m_running;
-    cGames m_scratchGames;
-    cEngine m_scratchEngine;
-    cPlay m_scratchPlay;
-    cCustom m_scratchCustom;
+// Where every card lies and which way up: what a replay undone to its start is compared with.
+struct CardPlace {
+    qint16 Cell, Pile, Pos;
+    bool Face;
+    bool operator==(const CardPlace&) const = default;
 };
+
+std::vector<CardPlace> CardPlaces(const cPlay& play) {
+    std::vector<CardPlace> places;
+    for (qint16 id = 0; id < play.TotalCards(); ++id)
+        places.push_back({play.Cell(id), play.Pile(id), play.Pos(id), play.FaceMode(id)});
+    return places;
+}
 } // namespace
 
 // ---- starting ----
@@ -132,11 +113,11 @@ bool cGamePlay::StartGame(const QString& cGameName, const QVariant& cGameNo, Loa
     if (Game_Status == gsReplay) ClearArea();
     m_paused = false;
     Game_LoadingType = cLoadType;
-    if (mRegistry::GetRegInt(RegKeys::BackGround, RegKeys::WPTimerValue, 4) == 4 && Hooks.RandomBackground)
-        Hooks.RandomBackground();
+    if (mRegistry::GetRegInt(RegKeys::BackGround, RegKeys::WPTimerValue, 4) == 4)
+        mCustomize::RandomBackground();
     GameName = cGameName;
     GameNo = cGameNo;
-    m_startTime = DateText::FileDate(Clock::Now());
+    m_startTime = DateText::ShownDateTime(Clock::Now());
     m_redealsComp = cRedealsComp;
     m_winRecorded = false;
     m_time = cTime;
@@ -170,7 +151,7 @@ bool cGamePlay::StartGame(const QString& cGameName, const QVariant& cGameNo, Loa
         }
         break;
     }
-    if (Hooks.AddRecent) Hooks.AddRecent(0, GameText::Make(cGameName, GameText::NoText(cGameNo)));
+    AddRecent(0, GameText::Make(cGameName, GameText::NoText(cGameNo)));
     Game_Running = true;
     SetClock(true);
     SetLastGName(cGameName);
@@ -216,14 +197,19 @@ bool cGamePlay::LoadChecked(const QString& fName, SavedGame& out) {
 
 bool cGamePlay::ReplaysCleanly(const SavedGame& game) {
     const GameHeader& h = game.Header;
-    ScratchTable scratch(*this);
-    gCustom->SetFromHeader(h);
-    TakeDealRules(*gCustom, h.GameName);
-    mStudio::SetupLayout();
-    if (!gPlay->Init(h.GameNo)) return false;
-    gEngine->SetRecords(game.Records);
-    gEngine->RedoAll(0);
-    if (!gEngine->ReplayDamaged()) return true;
+    // Silent, drawn nowhere and tied to no session: its last card wins nothing.
+    cTable scratch;
+    scratch.Custom.SetFromHeader(h);
+    TakeDealRules(scratch.Custom, h.GameName);
+    mStudio::SetupLayout(scratch);
+    if (!scratch.Play.Init(h.GameNo)) return false;
+    const std::vector<CardPlace> deal = CardPlaces(scratch.Play);
+    cEngine& moves = scratch.Engine;
+    moves.SetRecords(game.Records);
+    moves.RedoAll(0);
+    // Undo All must be able to take every move back, to the very deal.
+    if (!moves.ReplayDamaged()) moves.UndoAll(0);
+    if (!moves.ReplayDamaged() && CardPlaces(scratch.Play) == deal) return true;
     RefuseDamaged(h.GameName);
     return false;
 }
@@ -241,7 +227,7 @@ bool cGamePlay::PlayFile(const QString& fName, bool bRecent) {
     const GameHeader& h = game.Header;
     if (!StartGame(h.GameName, h.GameNo, type, h.Time, h.Score, 0)) return false;
     // Only a file that opened joins the list.
-    if (bRecent && Hooks.AddRecent) Hooks.AddRecent(2, fName);
+    if (bRecent) AddRecent(2, fName);
     return true;
 }
 
@@ -305,11 +291,22 @@ void cGamePlay::EndGame(qint16 win, bool bTerminate) {
             MsgBox(QStringLiteral("The game could not be put back on the pending list.\n%1").arg(why),
                    Buttons::Ok, Icon::Critical);
     } else {
-        if (Hooks.AddScore) Hooks.AddScore(0);
-        if (!bTerminate && Hooks.AddSesGame) Hooks.AddSesGame(win);
-        if (Hooks.AutoSaveGame) Hooks.AutoSaveGame(false);
+        LogGame(win == 1, bTerminate);
     }
     if (!bTerminate) ClearArea();
+}
+
+void cGamePlay::LogGame(bool won, bool ending) {
+    if (won) {
+        mAutoSave::AutoSaveGame(true);
+        gScore->AddSesGame(1);
+        gScore->AddScore(1);
+        m_winRecorded = true;
+        return;
+    }
+    gScore->AddScore(0);
+    if (!ending) gScore->AddSesGame(0);
+    mAutoSave::AutoSaveGame(false);
 }
 
 void cGamePlay::ClearArea() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CoreHooks.h"
+#include "core/GameState.h"
 #include "core/cCustom.h"
 
 #include <QString>
@@ -8,11 +9,10 @@
 
 #include <functional>
 
-enum GameStatus : qint16 { gsNone = 0, gsPlaying = 1, gsReplay = 2 };
 enum LoadType : qint16 { ltNew = 0, ltIncomplete = 1, ltFinished = 2, ltPending = 3 };
 
 // The game session: the single way into a game, its clock, score and title.
-class cGamePlay {
+class cGamePlay : public GameState {
 public:
     CoreHooks& Hooks = ::Hooks();
 
@@ -31,12 +31,16 @@ public:
     // ---- pausing, ending ----
     void PauseGame(bool mEnable);
     bool PauseStatus() const { return m_paused; }
+    // Starts or stops the game clock (the main window's game timer).
+    void SetClock(bool run);
     void EndGame(qint16 win, bool bTerminate);
     void ClearArea();
     void Unload();
-    // The end-of-game dialog has logged and auto-saved the won game on the table: the
-    // shut-down must neither keep it as unfinished nor log it again as lost.
-    void SetWinRecorded() { m_winRecorded = true; }
+    // The one way a game on the table is logged. Won (the end-of-game dialog): auto-saved as
+    // finished, its session entry, then its score line; the shut-down then neither keeps it as
+    // unfinished nor logs it again. Otherwise (an ended game): its lost score line, its session
+    // entry unless the program is ending, then its auto-saved copy as incomplete.
+    void LogGame(bool won, bool ending = false);
     bool WinRecorded() const { return m_winRecorded; }
 
     // ---- values ----
@@ -49,6 +53,7 @@ public:
     qint16 Moves() const;
     qint16 Percentage() const;
     qint16 CardsLeft() const;
+    // When the game in play was started, in the one shown form.
     QString Game_StartTime() const { return m_startTime; }
     QString LastGName() const;
     bool SetLastGName(const QString& name);
@@ -64,18 +69,16 @@ public:
     // when its definition changes or goes.
     const cCustom& DealtRules() const { return m_dealtRules; }
 
-    GameStatus Game_Status = gsNone;
-    bool Game_Running = false;
     LoadType Game_LoadingType = ltNew;
     QString GameName;
     QVariant GameNo;
 
 private:
     bool LoadChecked(const QString& fName, struct SavedGame& out);
-    // Deals the file's game and re-applies its moves on a table of its own; false when a move
-    // does not fit. The table in play is not touched.
+    // Deals the file's game on a table of its own and re-applies its moves, then takes them all
+    // back; false, the player told, when a move does not fit either way or the undone table is
+    // not the deal. The table in play is not touched.
     bool ReplaysCleanly(const struct SavedGame& game);
-    void SetClock(bool run);
 
     qint32 m_time = 0;
     qint16 m_storedScore = 0;

@@ -1,25 +1,17 @@
 #include "core/cGames.h"
 
-#include "core/Numbers.h"
-#include "core/SharedObjects.h"
-#include "core/cCustom.h"
-
 #include <cmath>
 
 qint32 ScreenWidth = 15360;
 
-void cGames::Home(qint16 piles, qint32 order, qint16 cards, qint16 ak, qint16 emptyNum, qint16 multiMove,
-                  qint16 startX, qint16 startY, qint16 pileWidth, qint16 posWidth, qint16 div,
-                  qint16 divWidth, qint32 pileOrder, qint32 cHomeType, qint32 cMultiOrder, qint32 suitType,
-                  qint16 cCardsOpen) {
-    m_cells[ccHome] = {piles,     cards,    order, ak,       startX,   startY,
-                       pileWidth, posWidth, div,   divWidth, pileOrder};
-    m_emptyNum = emptyNum;
-    m_multiMove = multiMove;
-    m_homeType = cHomeType;
-    m_multiOrder = cMultiOrder;
-    m_suitType = suitType;
-    m_cardsOpen = cCardsOpen;
+void cGames::Home(const HomeLayout& home) {
+    m_cells[ccHome] = home.Cell;
+    m_emptyNum = home.EmptyNum;
+    m_multiMove = home.MultiMove;
+    m_homeType = home.HomeType;
+    m_multiOrder = home.MultiOrder;
+    m_suitType = home.SuitType;
+    m_cardsOpen = home.CardsOpen;
 }
 
 void cGames::Stock(qint16 piles, qint32 stockMove, qint16 startX, qint16 startY, qint16 posWidth,

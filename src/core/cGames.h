@@ -25,9 +25,17 @@ public:
         qint32 PileOrder = 0;
     };
 
-    void Home(qint16 piles, qint32 order, qint16 cards, qint16 ak, qint16 emptyNum, qint16 multiMove,
-              qint16 startX, qint16 startY, qint16 pileWidth, qint16 posWidth, qint16 div, qint16 divWidth,
-              qint32 pileOrder, qint32 cHomeType, qint32 cMultiOrder, qint32 suitType, qint16 cCardsOpen);
+    // The tableau: its places and order, and the rules only it has.
+    struct HomeLayout {
+        CellLayout Cell;
+        qint16 EmptyNum = 0;  // the rank an empty pile takes; kAnyRank for any card
+        qint16 MultiMove = 0; // 1: groups of cards may be moved
+        qint32 HomeType = 0;
+        qint32 MultiOrder = 0; // the OrderCode a group is picked up by
+        qint32 SuitType = 0;   // the SuitsCode of the cards
+        qint16 CardsOpen = 0;  // how many of the last cards dealt lie face up
+    };
+    void Home(const HomeLayout& home);
     void Stock(qint16 piles, qint32 stockMove, qint16 startX, qint16 startY, qint16 posWidth, qint16 stockNum,
                qint32 stockType);
     void Waste(qint16 piles, qint16 startX, qint16 startY, qint16 pileWidth, qint16 cards, qint16 posWidth);

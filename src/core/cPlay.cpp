@@ -1,15 +1,14 @@
 #include "core/cPlay.h"
-#include "core/mStudio.h"
 
 #include "core/Numbers.h"
+#include "core/RuleValues.h"
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
 #include "core/cEngine.h"
-#include "core/cGamePlay.h"
 #include "core/cGames.h"
 #include "core/cSound.h"
+#include "core/cTable.h"
 #include "core/mCustomize.h"
-#include "core/mGen.h"
 #include "platform/ArtProvider.h"
 #include "platform/BasicRnd.h"
 
@@ -44,7 +43,9 @@ qint16 DragCount = 0;
 QPoint MouseXY0;
 QPoint CardXY0;
 
-cPlay::cPlay() : m_nullBoard(std::make_unique<NullBoard>()), m_board(m_nullBoard.get()) {
+cPlay::cPlay(cTable& table, const cGames& games, cEngine& engine)
+    : m_table(table), m_games(games), m_engine(engine), m_nullBoard(std::make_unique<NullBoard>()),
+      m_board(m_nullBoard.get()) {
     ResetTops();
 }
 
@@ -92,7 +93,7 @@ bool cPlay::ValidPile(qint16 cell, qint16 pile) const {
 }
 
 bool cPlay::PileExists(qint16 cell, qint16 pile) const {
-    return ValidPile(cell, pile) && pile < gGames->Piles(cell);
+    return ValidPile(cell, pile) && pile < m_games.Piles(cell);
 }
 
 qint16 cPlay::GetTop(qint16 cell, qint16 pile) const {
@@ -170,15 +171,15 @@ void cPlay::ClearAll() {
 
 QPointF cPlay::Place(qint16 cell, qint16 pile, qint16 pos) const {
     const int closed = cell == ccHome ? ClosedBelow(pile, pos) : 0;
-    const cGames::Cord at = gGames->GetCord(cell, pile, pos, closed);
+    const cGames::Cord at = m_games.GetCord(cell, pile, pos, closed);
     return QPointF(at.x, at.y);
 }
 
 void cPlay::Relayout() {
     if (!Dealt() || Busy()) return;
-    for (qint16 p = 0; p < gGames->Piles(ccGoal); ++p)
+    for (qint16 p = 0; p < m_games.Piles(ccGoal); ++p)
         MoveMarker(BoxKind::Right, ccGoal, p);
-    for (qint16 p = 0; p < gGames->Piles(ccHome); ++p)
+    for (qint16 p = 0; p < m_games.Piles(ccHome); ++p)
         MoveMarker(BoxKind::Home, ccHome, p);
     MoveMarker(BoxKind::Stock, ccStock, 0);
     for (qint16 cell : {qint16(ccHome), qint16(ccStock), qint16(ccGoal)})
@@ -190,7 +191,7 @@ void cPlay::Relayout() {
 }
 
 void cPlay::MoveMarker(BoxKind kind, qint16 cell, qint16 pile) {
-    const cGames::Cord at = gGames->GetCord(cell, pile, 0);
+    const cGames::Cord at = m_games.GetCord(cell, pile, 0);
     m_board->Move(kind, pile, at.x, at.y);
 }
 
@@ -260,11 +261,11 @@ bool cPlay::Init(const QVariant& cGameNo) {
                              UserMessages::Buttons::Ok, UserMessages::Icon::Exclamation);
         return false;
     }
-    qint16 piles = gGames->Piles(ccHome);
-    qint32 suits = gGames->SuitType();
-    if (piles < 6 || piles > 10 || suits < 0 || suits > 2 || gGames->TotalCards() <= 0 ||
-        gGames->Piles(ccGoal) < 0 || gGames->Piles(ccGoal) > 20 ||
-        gGames->Cards(ccHome) > gGames->TotalCards()) {
+    qint16 piles = m_games.Piles(ccHome);
+    qint32 suits = m_games.SuitType();
+    if (piles < 6 || piles > 10 || suits < scOneSuit || suits > scFourSuits || m_games.TotalCards() <= 0 ||
+        m_games.Piles(ccGoal) < 0 || m_games.Piles(ccGoal) > 20 ||
+        m_games.Cards(ccHome) > m_games.TotalCards()) {
         UserMessages::MsgBox(QStringLiteral("This game cannot be dealt: its rules are damaged."),
                              UserMessages::Buttons::Ok, UserMessages::Icon::Exclamation);
         return false;
@@ -273,7 +274,7 @@ bool cPlay::Init(const QVariant& cGameNo) {
     ++m_dealCounter;
 
     m_gameNo = cGameNo;
-    m_totalCards = gGames->TotalCards();
+    m_totalCards = m_games.TotalCards();
     m_backPicture = {BoxPicture::Back, DeckIndex()};
     SizeTables();
     ResetTops();
@@ -282,7 +283,7 @@ bool cPlay::Init(const QVariant& cGameNo) {
     SetupGoals();
     ShowMarkers();
     FillStock();
-    gSound->StartGame();
+    if (cSound* sound = m_table.Sound()) sound->StartGame();
     DealHome();
     return true;
 }
@@ -292,12 +293,12 @@ void cPlay::SizeTables() {
     auto table = [](int piles, int positions) {
         return piles >= 0 ? PileTable{qint16(std::min(piles + 1, 21)), positions + 1, 0} : PileTable{};
     };
-    const qint16 p0 = gGames->Piles(ccHome);
-    const qint16 waste = gGames->Piles(ccWaste), res = gGames->Piles(ccRes);
+    const qint16 p0 = m_games.Piles(ccHome);
+    const qint16 waste = m_games.Piles(ccWaste), res = m_games.Piles(ccRes);
     m_tables[ccHome] = table(p0, int(RoundHalfEven(double(m_totalCards) / p0 + 13)));
-    m_tables[ccStock] = table(gGames->Piles(ccStock), m_totalCards);
+    m_tables[ccStock] = table(m_games.Piles(ccStock), m_totalCards);
     m_tables[ccWaste] = waste > 0 ? table(waste, m_totalCards) : PileTable{};
-    m_tables[ccGoal] = table(gGames->Piles(ccGoal), 13);
+    m_tables[ccGoal] = table(m_games.Piles(ccGoal), 13);
     m_tables[ccRes] = res > 0 ? table(res, 13) : PileTable{};
     qint32 base = 0;
     for (PileTable& t : m_tables) {
@@ -347,10 +348,10 @@ qint16 cPlay::DeckIndex() {
 }
 
 qint16 cPlay::SuitOfValue(qint16 v) const {
-    switch (gGames->SuitType()) {
-    case 2:
+    switch (m_games.SuitType()) {
+    case scFourSuits:
         return qint16((v % 52) / 13);
-    case 1:
+    case scTwoSuits:
         return qint16((v % 52) / 26);
     default:
         return 0;
@@ -369,18 +370,18 @@ void cPlay::CreateCards() {
         c.FaceMode = false;
         c.FacePicture = {BoxPicture::Face, c.Num + c.Suit * 13 + 1};
     }
-    for (int i = 1; i <= gGames->Piles(ccGoal); ++i)
+    for (int i = 1; i <= m_games.Piles(ccGoal); ++i)
         m_board->Load(BoxKind::Right, i);
-    for (int i = 1; i <= gGames->Piles(ccHome); ++i)
+    for (int i = 1; i <= m_games.Piles(ccHome); ++i)
         m_board->Load(BoxKind::Home, i);
-    for (int i = 1; i <= gGames->Piles(ccRes); ++i)
+    for (int i = 1; i <= m_games.Piles(ccRes); ++i)
         m_board->Load(BoxKind::Res, i);
     if (gArtProvider) gArtProvider->CardFacesDone();
     m_board->ProcessEvents();
 }
 
 void cPlay::SetupGoals() {
-    for (int p = 0; p < gGames->Piles(ccGoal); ++p) {
+    for (int p = 0; p < m_games.Piles(ccGoal); ++p) {
         m_board->SetPicture(BoxKind::Right, p, {BoxPicture::Marker, 13});
         MoveMarker(BoxKind::Right, ccGoal, p);
         m_board->SetVisible(BoxKind::Right, p, true);
@@ -388,9 +389,9 @@ void cPlay::SetupGoals() {
 }
 
 void cPlay::ShowMarkers() {
-    qint16 empty = gGames->EmptyNum();
+    qint16 empty = m_games.EmptyNum();
     int marker = empty == 13 ? 14 : empty;
-    for (int p = 0; p < gGames->Piles(ccHome); ++p) {
+    for (int p = 0; p < m_games.Piles(ccHome); ++p) {
         m_board->SetPicture(BoxKind::Home, p, {BoxPicture::Marker, marker});
         MoveMarker(BoxKind::Home, ccHome, p);
         m_board->SetVisible(BoxKind::Home, p, true);
@@ -399,7 +400,7 @@ void cPlay::ShowMarkers() {
 }
 
 void cPlay::FillStock() {
-    m_board->SetPicture(BoxKind::Stock, 0, {BoxPicture::Marker, gGames->StockNum() + 14});
+    m_board->SetPicture(BoxKind::Stock, 0, {BoxPicture::Marker, m_games.StockNum() + 14});
     MoveMarker(BoxKind::Stock, ccStock, 0);
     m_board->SetVisible(BoxKind::Stock, 0, true);
     const quint64 deal = m_dealCounter;
@@ -408,9 +409,9 @@ void cPlay::FillStock() {
 }
 
 void cPlay::DealHome() {
-    const int piles = gGames->Piles(ccHome);
-    const int cards = gGames->Cards(ccHome);
-    const int open = gGames->CardsOpen();
+    const int piles = m_games.Piles(ccHome);
+    const int cards = m_games.Cards(ccHome);
+    const int open = m_games.CardsOpen();
     const quint64 deal = m_dealCounter;
     for (int k = 0; k < cards && m_dealCounter == deal; ++k)
         DealFromStock(ccHome, qint16(k % piles), qint16(k / piles), k >= cards - open);
@@ -454,7 +455,7 @@ void cPlay::MoveCard(qint16 id, qint16 dCell, qint16 dPile, qint16 dPos, qint32&
     const qint16 sCell = Cell(id), sPile = Pile(id), sPos = Pos(id);
     if (tMod != tmReplay) {
         // Refuse before anything changes: no card moves unrecorded.
-        if (gEngine->GetTransID() >= cEngine::kMaxTrans) return;
+        if (m_engine.GetTransID() >= cEngine::kMaxTrans) return;
         if (sCell == ccHome && sPos > 0) {
             qint16 below = GetPicID(ccHome, sPile, qint16(sPos - 1));
             if (below >= 0 && !FaceMode(below)) {
@@ -462,7 +463,15 @@ void cPlay::MoveCard(qint16 id, qint16 dCell, qint16 dPile, qint16 dPos, qint32&
                 ChangeFaceMode(below, true);
             }
         }
-        gEngine->SaveTrans(id, dCell, dPile, dPos, mCards, tMod);
+        m_engine.SaveTrans({.PicID = id,
+                            .SCell = sCell,
+                            .SPile = sPile,
+                            .SPos = sPos,
+                            .DCell = dCell,
+                            .DPile = dPile,
+                            .DPos = dPos,
+                            .mCards = mCards,
+                            .tMod = tMod});
     }
     PlaceCard(id, dCell, dPile, dPos, speed, dFace, true);
     for (qint16 i = 1; i <= mCards && m_dealCounter == deal; ++i) {
@@ -475,7 +484,7 @@ void cPlay::MoveCard(qint16 id, qint16 dCell, qint16 dPile, qint16 dPos, qint32&
     if (m_dealCounter != deal) return;
     if (tMod != tmReplay && tMod != tmFaceDown) AutoMoveCheck();
     if (m_dealCounter != deal) return;
-    if (gGamePlay->Game_Running) mGen::CheckWin();
+    if (m_table.Running()) m_table.CheckWin();
 }
 
 bool cPlay::DealRow() {
@@ -483,27 +492,27 @@ bool cPlay::DealRow() {
     if (!RoomOrTell()) return false;
     BusyScope busy(*this);
     const quint64 deal = m_dealCounter;
-    gEngine->StartMulti();
-    for (qint16 p = 0; p < gGames->Piles(ccHome) && m_dealCounter == deal; ++p) {
+    m_engine.StartMulti();
+    for (qint16 p = 0; p < m_games.Piles(ccHome) && m_dealCounter == deal; ++p) {
         if (GetTop(ccStock, 0) < 0) break;
         qint32 kind = tmFaceUp;
         MoveCard(GetTopPicID(ccStock, 0), ccHome, p, qint16(GetTop(ccHome, p) + 1), kind, 2, 0, true);
     }
-    if (m_dealCounter == deal) gEngine->EndMulti();
+    if (m_dealCounter == deal) m_engine.EndMulti();
     return true;
 }
 
 void cPlay::AutoMoveCheck() {
-    if (gGamePlay->Game_Status != gsPlaying) return;
+    if (!m_table.Playing()) return;
     const quint64 deal = m_dealCounter;
-    const bool ak = gGames->AK(ccHome) != 0;
-    for (qint16 b = 0; b < gGames->Piles(ccHome); ++b) {
-        if (!gGamePlay->Game_Running || m_dealCounter != deal) return;
+    const bool ak = m_games.AK(ccHome) != 0;
+    for (qint16 b = 0; b < m_games.Piles(ccHome); ++b) {
+        if (!m_table.Running() || m_dealCounter != deal) return;
         const qint16 top = GetTop(ccHome, b);
         if (top < 12) continue;
         for (qint16 m = top; m > 0; --m) {
-            if (!mStudio::CheckOrder(GetPicID(ccHome, b, qint16(m - 1)), GetPicID(ccHome, b, m),
-                                     gGames->MultiOrder(), ak))
+            if (!CheckOrder(GetPicID(ccHome, b, qint16(m - 1)), GetPicID(ccHome, b, m), m_games.MultiOrder(),
+                            ak))
                 break;
             if (Num(GetTopPicID(ccHome, b)) == m_baseRank && top - m == 11) {
                 MoveRun(b);
@@ -516,7 +525,7 @@ void cPlay::AutoMoveCheck() {
 qint16 cPlay::RunFoundation(qint16 group) const {
     // A foundation never holds more than one run: a lone Ace may already sit on the group's own.
     if (PileExists(ccGoal, group) && GetTop(ccGoal, group) < 0) return group;
-    for (qint16 e = 0; e < gGames->Piles(ccGoal) && e < 8; ++e) {
+    for (qint16 e = 0; e < m_games.Piles(ccGoal) && e < 8; ++e) {
         if (GetTop(ccGoal, e) < 0) return e;
     }
     return -1;
@@ -526,18 +535,18 @@ void cPlay::MoveRun(qint16 pile) {
     const quint64 deal = m_dealCounter;
     const qint16 f = RunFoundation(Suitpile(GetTopPicID(ccHome, pile)));
     if (f < 0) return;
-    gEngine->StartMulti();
+    m_engine.StartMulti();
     for (int i = 0; i < 13; ++i) {
         // A game ended meanwhile leaves the group open, as the move list expects.
-        if (!gGamePlay->Game_Running || m_dealCounter != deal) return;
+        if (!m_table.Running() || m_dealCounter != deal) return;
         qint32 kind = tmMove;
         MoveCard(GetTopPicID(ccHome, pile), ccGoal, f, qint16(GetTop(ccGoal, f) + 1), kind, 1, 0, true);
     }
-    if (m_dealCounter == deal) gEngine->EndMulti();
+    if (m_dealCounter == deal) m_engine.EndMulti();
 }
 
 bool cPlay::RoomOrTell() const {
-    const auto why = gEngine->WhyNoRoomForUserAction();
+    const auto why = m_engine.WhyNoRoomForUserAction();
     if (why) UserMessages::MsgBox(*why, UserMessages::Buttons::Ok, UserMessages::Icon::Exclamation);
     return !why;
 }
@@ -612,7 +621,7 @@ void cPlay::MouseUp(qint16 picID, qint16 cell, qint16 pile, qint16 pos) {
         return;
     }
     for (bool overlap : {false, true}) {
-        for (qint16 p = 0; p < gGames->Piles(ccHome); ++p) {
+        for (qint16 p = 0; p < m_games.Piles(ccHome); ++p) {
             const qint16 top = GetTop(ccHome, p);
             if (!HitTest(picID, ccHome, p, top, overlap)) continue;
             // Its own pile is where it came from, not a place to drop it.
@@ -642,9 +651,9 @@ void cPlay::SnapBack(qint16 picID, qint16, qint16) {
 }
 
 void cPlay::DoubleClick(qint16 picID) {
-    if (Busy() || gGamePlay->Game_Status != gsPlaying || !ValidCard(picID)) return;
+    if (Busy() || !m_table.Playing() || !ValidCard(picID)) return;
     if (Cell(picID) != ccHome || Pos(picID) != GetTop(ccHome, Pile(picID))) return;
-    for (qint16 e = 0; e < gGames->Piles(ccGoal) && e < 8; ++e) {
+    for (qint16 e = 0; e < m_games.Piles(ccGoal) && e < 8; ++e) {
         const qint16 top = GetTop(ccGoal, e);
         if (!FoundationTakes(e, picID)) continue;
         if (!RoomOrTell()) return;
@@ -658,9 +667,8 @@ void cPlay::DoubleClick(qint16 picID) {
 
 bool cPlay::PileTakes(qint16 pile, qint16 picID) const {
     if (!PileExists(ccHome, pile) || !ValidCard(picID)) return false;
-    if (GetTop(ccHome, pile) < 0) return gGames->EmptyNum() == 13 || gGames->EmptyNum() == Num(picID);
-    return mStudio::CheckOrder(GetTopPicID(ccHome, pile), picID, gGames->Order(ccHome),
-                               gGames->AK(ccHome) != 0);
+    if (GetTop(ccHome, pile) < 0) return m_games.EmptyNum() == 13 || m_games.EmptyNum() == Num(picID);
+    return CheckOrder(GetTopPicID(ccHome, pile), picID, m_games.Order(ccHome), m_games.AK(ccHome) != 0);
 }
 
 bool cPlay::FoundationTakes(qint16 foundation, qint16 picID) const {
@@ -668,8 +676,8 @@ bool cPlay::FoundationTakes(qint16 foundation, qint16 picID) const {
     const qint16 top = GetTop(ccGoal, foundation);
     if (top < 0) return Num(picID) == m_baseRank;
     // A foundation holds one run of thirteen and no more.
-    return top < 12 && mStudio::CheckOrder(GetTopPicID(ccGoal, foundation), picID,
-                                           gGames->Order(ccGoal, foundation), gGames->AK(ccGoal) != 0);
+    return top < 12 && CheckOrder(GetTopPicID(ccGoal, foundation), picID, m_games.Order(ccGoal, foundation),
+                                  m_games.AK(ccGoal) != 0);
 }
 
 bool cPlay::CheckNum(qint16 pB, qint16 pT, qint32 iNum, qint32 colorSuit, bool ak) const {
@@ -677,13 +685,13 @@ bool cPlay::CheckNum(qint16 pB, qint16 pT, qint32 iNum, qint32 colorSuit, bool a
     const int b = Num(pB), t = Num(pT);
     bool step = false;
     switch (iNum) {
-    case -1:
+    case rsDown:
         step = t == b - 1 || (ak && b == 0 && t == 12);
         break;
-    case 1:
+    case rsUp:
         step = t == b + 1 || (ak && b == 12 && t == 0);
         break;
-    case 0:
+    case rsEither:
         step = t == b - 1 || t == b + 1 || (ak && ((b == 12 && t == 0) || (b == 0 && t == 12)));
         break;
     default:
@@ -691,26 +699,34 @@ bool cPlay::CheckNum(qint16 pB, qint16 pT, qint32 iNum, qint32 colorSuit, bool a
     }
     if (!step) return false;
     switch (colorSuit) {
-    case 1:
+    case ctSameSuit:
         return SameSuit(pT, pB);
-    case 2:
+    case ctOtherColor:
         return DiffColor(pT, pB);
-    case 4:
+    case ctOtherSuit:
         return DiffSuit(pT, pB);
-    case 5:
+    case ctSameColor:
         return SameColor(pT, pB);
     default:
         return true;
     }
 }
 
+bool cPlay::CheckOrder(qint16 pB, qint16 pT, qint32 orderCode, bool ak) const {
+    // The test of each downward order, by its code.
+    static const qint32 kColorSuit[] = {ctSameSuit, ctOtherColor, ctSameColor, ctOtherSuit, ctRankOnly};
+    if (orderCode == ocAnyCard) return true;
+    if (orderCode < ocDownSameSuit || orderCode > ocDownRegardlessOfSuit) return false;
+    return CheckNum(pB, pT, rsDown, kColorSuit[orderCode], ak);
+}
+
 bool cPlay::IsRunMovable(qint16 id, qint16 count) const {
     if (!ValidCard(id)) return false;
     const qint16 pile = Pile(id), pos = Pos(id);
-    const bool ak = gGames->AK(ccHome) != 0;
+    const bool ak = m_games.AK(ccHome) != 0;
     for (int q = pos; q < pos + count; ++q) {
-        if (!mStudio::CheckOrder(GetPicID(ccHome, pile, qint16(q)), GetPicID(ccHome, pile, qint16(q + 1)),
-                                 gGames->MultiOrder(), ak))
+        if (!CheckOrder(GetPicID(ccHome, pile, qint16(q)), GetPicID(ccHome, pile, qint16(q + 1)),
+                        m_games.MultiOrder(), ak))
             return false;
     }
     return true;

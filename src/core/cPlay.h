@@ -13,6 +13,9 @@
 #include <optional>
 #include <vector>
 
+class cEngine;
+class cTable;
+
 // One card: its rank, suit, 13-card group, face and place.
 struct CardRec {
     qint16 Num = 0;
@@ -36,8 +39,11 @@ extern QPoint CardXY0;
 // -1 (or 0 for counts) and never reads outside its tables.
 class cPlay {
 public:
-    cPlay();
+    // The table it lies on, the layout it deals to, the move list its moves are recorded in.
+    cPlay(cTable& table, const cGames& games, cEngine& engine);
     ~cPlay();
+    cPlay(const cPlay&) = delete;
+    cPlay& operator=(const cPlay&) = delete;
 
     // The board the engine draws on; without one it draws nowhere.
     void SetBoard(BoardSurface* board);
@@ -77,14 +83,28 @@ public:
     void Relayout();
 
     // ---- the deal ----
-    // Deals the game of gGames by number. False, with a message and the table untouched, for a
+    // Deals the game of the table's layout by number. False, with a message and the table untouched, for a
     // number that is not a finite number or a layout that cannot be dealt.
     bool Init(const QVariant& cGameNo);
     // The game number as the shuffle seeds with it: a number or numeric text; nothing otherwise.
     static std::optional<double> GameNumberValue(const QVariant& gameNo);
 
     // ---- build rules ----
+    // The rank step of CheckNum: the upper card one rank below the lower one (down), one above
+    // it (up), or either.
+    enum RankStep : qint32 { rsUp = 1, rsEither = 0, rsDown = -1 };
+    // The colour and suit test of CheckNum; any other code is the rank step alone.
+    enum ColorSuitTest : qint32 {
+        ctSameSuit = 1,
+        ctOtherColor = 2,
+        ctRankOnly = 3,
+        ctOtherSuit = 4,
+        ctSameColor = 5
+    };
+    // May a card pT lie on pB: a RankStep iNum (ak: Ace-King wrapping) and a ColorSuitTest.
     bool CheckNum(qint16 pB, qint16 pT, qint32 iNum, qint32 colorSuit, bool ak) const;
+    // May a card pT lie on pB under the OrderCode of a pile? ak: Ace-King wrapping.
+    bool CheckOrder(qint16 pB, qint16 pT, qint32 orderCode, bool ak) const;
     bool IsRunMovable(qint16 id, qint16 count) const;
     // May this tableau pile take the card picID (with the run it carries)?
     bool PileTakes(qint16 pile, qint16 picID) const;
@@ -171,6 +191,9 @@ private:
     // or a change in the installed decks.
     qint16 DeckIndex();
 
+    cTable& m_table;
+    const cGames& m_games;
+    cEngine& m_engine;
     std::unique_ptr<BoardSurface> m_nullBoard;
     BoardSurface* m_board = nullptr;
 

@@ -1,16 +1,11 @@
 #include "core/mGen.h"
 
 #include "core/CoreHooks.h"
-#include "core/DateText.h"
 #include "core/RegKeys.h"
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
-#include "core/cEngine.h"
 #include "core/cGamePlay.h"
-#include "core/cGames.h"
-#include "core/cPlay.h"
 #include "core/mRegistry.h"
-#include "platform/BasicRnd.h"
 #include "platform/cFileSystem.h"
 
 #include <cmath>
@@ -34,19 +29,6 @@ void ClearDamagedReplay() {
     UserMessages::MsgBox(QStringLiteral("The saved game is damaged: its moves do not fit its deal."),
                          UserMessages::Buttons::Ok, UserMessages::Icon::Exclamation);
     gGamePlay->ClearArea();
-}
-
-void CheckWin() {
-    // One deal is won once: the moves that return from inside the winning run check again.
-    // The engine is part of the key: a new one counts its deals from the start again.
-    static quint64 wonDeal = 0;
-    static const cPlay* wonOn = nullptr;
-    if (gEngine->TotalGoalCards() != gGames->TotalCards() ||
-        (wonOn == gPlay && wonDeal == gPlay->DealCounter() + 1))
-        return;
-    wonDeal = gPlay->DealCounter() + 1;
-    wonOn = gPlay;
-    if (Hooks().Win) Hooks().Win();
 }
 
 QString FileTitle(const QString& path) {

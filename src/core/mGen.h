@@ -13,9 +13,6 @@ void StopReplay();
 // player is told the game is damaged and the table is cleared, so no half-replayed game stays.
 void ClearDamagedReplay();
 
-// Tells the end-of-game dialog (the Win hook) when every card is on a foundation, once a deal.
-void CheckWin();
-
 // The file's name less its extension when that is a dot and three characters (".lw0"); any
 // other name whole.
 QString FileTitle(const QString& path);

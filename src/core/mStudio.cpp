@@ -1,11 +1,11 @@
 #include "core/mStudio.h"
 
 #include "core/Numbers.h"
+#include "core/RuleValues.h"
 #include "core/SharedObjects.h"
 #include "core/cCustom.h"
 #include "core/cData.h"
-#include "core/cGames.h"
-#include "core/cPlay.h"
+#include "core/cTable.h"
 #include "core/mGen.h"
 
 namespace mStudio {
@@ -17,10 +17,10 @@ struct StdGame {
     qint16 mOrder;
 };
 constexpr StdGame kStdGames[] = {
-    {"Spider", 2, 0},          {"Spider Single Suit", 0, 0},
-    {"Spider Two Suit", 1, 0}, {"Scarab", 2, 4},
-    {"Plaza", 2, 1},           {"Coral", 2, 2},
-    {"Spider Plus", 2, 3},
+    {"Spider", scFourSuits, ocDownSameSuit},         {"Spider Single Suit", scOneSuit, ocDownSameSuit},
+    {"Spider Two Suit", scTwoSuits, ocDownSameSuit}, {"Scarab", scFourSuits, ocDownRegardlessOfSuit},
+    {"Plaza", scFourSuits, ocDownAlternateColor},    {"Coral", scFourSuits, ocDownSameColor},
+    {"Spider Plus", scFourSuits, ocDownOtherSuits},
 };
 } // namespace
 
@@ -36,7 +36,9 @@ void InitEdition() {
 bool LoadStdGame(const QString& name, cCustom& into) {
     for (const StdGame& g : kStdGames) {
         if (name == QLatin1String(g.name)) {
-            into.Home(10, 4, 13, 0, 1, g.suits, g.mOrder);
+            // Ten piles built down regardless of suit, any card on an empty pile, no Ace-King
+            // wrap, groups moved.
+            into.Home(10, ocDownRegardlessOfSuit, kAnyRank, 0, 1, g.suits, g.mOrder);
             into.GameName = name;
             return true;
         }
@@ -47,7 +49,7 @@ bool LoadStdGame(const QString& name, cCustom& into) {
 QString OrderName(qint16 code) {
     static const char* const kNames[] = {"Down Same Suit",   "Down Alternate Color",    "Down Same Color",
                                          "Down Other Suits", "Down Regardless of Suit", "Any Card"};
-    return code >= 0 && code <= 5 ? QLatin1String(kNames[code]) : QString();
+    return code >= ocDownSameSuit && code <= ocAnyCard ? QLatin1String(kNames[code]) : QString();
 }
 
 const QVector<RuleComboDef>& RuleCombos() {
@@ -70,16 +72,16 @@ QVector<ComboItem> ComboItems(RuleCombo which) {
         add(6, 10, nullptr);
         break;
     case RuleCombo::HSpace:
-        add(0, 13, &mGen::SpaceCardName);
+        add(0, kAnyRank, &mGen::SpaceCardName);
         break;
     case RuleCombo::HOrder:
-        add(4, 5, &OrderName);
+        add(ocDownRegardlessOfSuit, ocAnyCard, &OrderName);
         break;
     case RuleCombo::MOrder:
-        add(0, 4, &OrderName);
+        add(ocDownSameSuit, ocDownRegardlessOfSuit, &OrderName);
         break;
     case RuleCombo::Suits:
-        add(0, 2, &mGen::SuitsName);
+        add(scOneSuit, scFourSuits, &mGen::SuitsName);
         break;
     }
     return items;
@@ -108,7 +110,7 @@ int ItemIndex(const QVector<ComboItem>& items, qint16 value) {
 }
 
 SingleSuitOutcome SingleSuitRule(qint16 suits, qint16 mOrder) {
-    if (suits == 0 && mOrder != 0) return {true, 0};
+    if (suits == scOneSuit && mOrder != ocDownSameSuit) return {true, ocDownSameSuit};
     return {false, mOrder};
 }
 
@@ -124,24 +126,36 @@ bool IsBuiltInName(const QString& name) {
 }
 
 void SetupLayout() {
-    const cCustom& d = *gCustom;
-    auto homeStartX = static_cast<qint16>(RoundHalfEven((10 - d.HPiles) * 1165 / 2.0));
-    auto stockStartX = static_cast<qint16>(RoundHalfEven(1065 / 2.0));
-    gGames->Res(0, 0, 0, 0, 0, 0, 20, 0, 0, -1);
-    gGames->Waste(0, 0, 0, 0, 0, 30);
-    gGames->Home(d.HPiles, d.HOrder, 44, d.HAK, d.HSpace, 1, homeStartX, 1640, 1165, 250, 20, 0, 0, 0,
-                 d.MOrder, d.Suits, d.HPiles);
-    gGames->Goal(8, d.MOrder, 0, 13, 0, 2130, 0, 1115, 0, 20, 0, 0);
-    gGames->Stock(1, 2, stockStartX, 0, 30, 1, 0);
-    gGames->Ext(11550, 200, 104, -1, QStringLiteral("Spider"), true, 0);
-    gGames->GameName = d.GameName;
+    SetupLayout(*gTable);
 }
 
-bool CheckOrder(qint16 pB, qint16 pT, qint32 orderCode, bool ak) {
-    static const qint32 kColorSuit[] = {1, 2, 5, 4, 3};
-    if (orderCode == 5) return true;
-    if (orderCode < 0 || orderCode > 4) return false;
-    return gPlay->CheckNum(pB, pT, -1, kColorSuit[orderCode], ak);
+void SetupLayout(cTable& table) {
+    const cCustom& d = table.Custom;
+    cGames& layout = table.Games;
+    auto homeStartX = static_cast<qint16>(RoundHalfEven((10 - d.HPiles) * 1165 / 2.0));
+    auto stockStartX = static_cast<qint16>(RoundHalfEven(1065 / 2.0));
+    layout.Res(0, 0, 0, 0, 0, 0, 20, 0, 0, -1);
+    layout.Waste(0, 0, 0, 0, 0, 30);
+    // Piles 1165 twips apart under the foundation row, open cards 250 apart; 44 cards dealt,
+    // the last of them, one on each pile, face up.
+    layout.Home({.Cell = {.Piles = d.HPiles,
+                          .Cards = 44,
+                          .Order = d.HOrder,
+                          .AK = d.HAK,
+                          .StartX = homeStartX,
+                          .StartY = 1640,
+                          .PileWidth = 1165,
+                          .PosWidth = 250,
+                          .Div = 20},
+                 .EmptyNum = d.HSpace,
+                 .MultiMove = 1,
+                 .MultiOrder = d.MOrder,
+                 .SuitType = d.Suits,
+                 .CardsOpen = d.HPiles});
+    layout.Goal(8, d.MOrder, 0, 13, 0, 2130, 0, 1115, 0, 20, 0, 0);
+    layout.Stock(1, 2, stockStartX, 0, 30, 1, 0);
+    layout.Ext(11550, 200, 104, -1, QStringLiteral("Spider"), true, 0);
+    layout.GameName = d.GameName;
 }
 
 } // namespace mStudio

@@ -4,6 +4,7 @@
 #include <QVector>
 
 class cCustom;
+class cTable;
 
 // The edition: its built-in games, the layout every game of it uses, and its rule names.
 namespace mStudio {
@@ -13,7 +14,9 @@ void InitEdition();
 bool LoadStdGame(const QString& name, cCustom& into);
 QString OrderName(qint16 code);
 
-// Turns the current definition (gCustom) into the layout every game of this edition uses.
+// Turns a table's definition into the layout every game of this edition uses; without a
+// table, the one in play.
+void SetupLayout(cTable& table);
 void SetupLayout();
 
 // The rule controls of the create dialog and the wizard: each item's code (what a choice
@@ -46,8 +49,5 @@ QString SingleSuitMessage();
 
 // True for the name of a built-in game: the game table finds it before any created game.
 bool IsBuiltInName(const QString& name);
-
-// May a card pT lie on pB under the order code (0..5) of a pile? ak: Ace-King wrapping.
-bool CheckOrder(qint16 pB, qint16 pT, qint32 orderCode, bool ak);
 
 } // namespace mStudio

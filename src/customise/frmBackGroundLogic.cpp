@@ -8,10 +8,10 @@
 #include "core/cFunc.h"
 #include "core/cSound.h"
 #include "core/mCustomize.h"
-#include "library/mFileDialogs.h"
 #include "platform/ArtProvider.h"
 #include "platform/cFileSystem.h"
 #include "platform/cRegistry.h"
+#include "platform/mFileDialogs.h"
 
 namespace {
 using UserMessages::Answer;

@@ -1,12 +1,11 @@
 #include "customise/frmOptions.h"
 #include "platform/Centring.h"
 
-#include "core/CoreHooks.h"
-#include "core/RecentLists.h"
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
 #include "core/cSound.h"
 #include "core/mOptions.h"
+#include "library/mRecent.h"
 #include "platform/cRegistry.h"
 
 #include <QCheckBox>
@@ -44,17 +43,14 @@ QStringList RangeTexts() {
 }
 
 bool CanClearRecent(int n) {
-    iRecentLists* lists = Hooks().RecentLists;
-    return lists && lists->GetRecentCount(n) > 0;
+    return mRecent::GetRecentCount(n) > 0;
 }
 
 bool ClearRecentList(int n) {
-    iRecentLists* lists = Hooks().RecentLists;
-    if (!lists) return false;
     if (MsgBox(QStringLiteral("Are you sure you want to clear this recent list ?"), Buttons::YesNo,
                Icon::Critical) != Answer::Yes)
         return false;
-    lists->ClearRecent(n);
+    mRecent::ClearRecent(n);
     MsgBox(QStringLiteral("Successfully Cleared"), Buttons::Ok, Icon::Information);
     return true;
 }
@@ -251,5 +247,5 @@ void frmOptions::EnableClearButtons() {
 void frmOptions::ClearRecentList(int n) {
     if (!Logic::ClearRecentList(n)) return;
     EnableClearButtons();
-    if (Hooks().RecentLists) Hooks().RecentLists->RefreshRecentMenus();
+    mRecent::RefreshRecentMenus();
 }

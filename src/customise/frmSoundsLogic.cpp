@@ -3,7 +3,7 @@
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
 #include "core/cSound.h"
-#include "library/mFileDialogs.h"
+#include "platform/mFileDialogs.h"
 
 #include <QFileInfo>
 #include <array>

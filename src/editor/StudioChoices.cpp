@@ -37,7 +37,7 @@ Outcome Choose(RuleCombo which, qint16 code, qint16 selSuits, qint16 selMOrder) 
         out.Redraw = true;
         break;
     case RuleCombo::Suits:
-        if (singleSuit(code, selMOrder).ShowMessage) gCustom->MOrder = 0;
+        if (singleSuit(code, selMOrder).ShowMessage) gCustom->MOrder = ocDownSameSuit;
         gCustom->Suits = code;
         out.Redraw = true;
         break;

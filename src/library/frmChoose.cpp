@@ -7,10 +7,9 @@
 #include "core/UserMessages.h"
 #include "core/cData.h"
 #include "core/cGamePlay.h"
-#include "core/mFunc.h"
-#include "core/mGen.h"
-#include "core/mOptions.h"
 #include "core/mCustomize.h"
+#include "core/mFunc.h"
+#include "core/mOptions.h"
 #include "platform/AppIcon.h"
 
 #include <QComboBox>

@@ -42,7 +42,7 @@ void Refuse(const QString& text) {
     UserMessages::MsgBox(text, Buttons::Ok, Icon::Critical);
 }
 QString Shown(const QDateTime& t) {
-    return DateText::ShortDateTime(t);
+    return DateText::ShownDateTime(t);
 }
 } // namespace
 

@@ -119,7 +119,7 @@ void SelectLogic::ChooseFavorite(const QString& path) {
     auto fav = mFile::ReadFavFile(path);
     if (!fav) return;
     m_details = {"Game Name :" + fav->GameName, "Game Number :" + GameText::NoText(fav->GameNo),
-                 "Date Added :" + DateText::ShortDateTime(fav->DateAdded), "Added By :" + fav->AddedBy};
+                 "Date Added :" + DateText::ShownDateTime(fav->DateAdded), "Added By :" + fav->AddedBy};
     if (!m_known) return;
     m_rules = RulesLines(m_custom);
     m_playable = true;

@@ -2,7 +2,6 @@
 
 #include "core/GameText.h"
 #include "core/MenuKeys.h"
-#include "core/RecentLists.h"
 #include "core/SharedObjects.h"
 #include "core/cData.h"
 #include "platform/MenuIcons.h"
@@ -39,22 +38,10 @@ bool Playable(const QString& entry, qint32 code) {
     return cFileSystem::FileExists(entry);
 }
 
-class RecentLists final : public iRecentLists {
-public:
-    int GetRecentCount(int n) override { return mRecent::GetRecentCount(n); }
-    void ClearRecent(int n) override { mRecent::ClearRecent(n); }
-    void RefreshRecentMenus() override { mRecent::RefreshRecentMenus(); }
-};
-
 } // namespace
 
 void SetMenu(qMenu* menu) {
     g_menu = menu;
-}
-
-iRecentLists* Lists() {
-    static RecentLists lists;
-    return &lists;
 }
 
 void AddRecent(qint32 n, const QString& value) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/RecentLists.h"
-
 #include "core/cFunc.h"
 
 #include <QString>
@@ -20,8 +18,6 @@ inline constexpr qint32 kPlayedCode = 202;
 // The menu-icon control the sub-menus are built through (not owned; it may go away).
 // Without one, the lists are kept and no menu is built.
 void SetMenu(qMenu* menu);
-// The lists as the Options dialog clears them (the core hooks hand them on).
-iRecentLists* Lists();
 
 // Records the value on list n, then rebuilds the sub-menus.
 void AddRecent(qint32 n, const QString& value);

@@ -23,7 +23,7 @@
 #include "library/frmHotGames.h"
 #include "library/frmOrgFav.h"
 #include "library/frmPending.h"
-#include "library/mFileDialogs.h"
+#include "library/mGameFiles.h"
 #include "library/mPending.h"
 #include "mainwindow/frmAbout.h"
 #include "mainwindow/frmHistory.h"
@@ -103,10 +103,10 @@ const CommandRow kRows[] = {
     {.Menu = "mFile"},
     {.Key = "Open", .Menu = "mFile", .Caption = "Open Game", .Shortcut = "Ctrl+O", .Icon = true,
      .Button = {.Place = 4, .Group = 2, .ToolTip = "Open a Saved Game", .Caption = "Open Game"},
-     .Run = [] { mFile::OpenGame(); }},
+     .Run = [] { mGameFiles::OpenGame(); }},
     {.Key = "Save", .Menu = "mFile", .Caption = "Save Game", .Shortcut = "Ctrl+S", .Icon = true,
      .Button = {.Place = 5, .Group = 2, .ToolTip = "Save Game"},
-     .Enabled = Playing, .Run = [] { mFile::SaveGame(gData->IncExt()); }},
+     .Enabled = Playing, .Run = [] { mGameFiles::SaveGame(gData->IncExt()); }},
     {.Menu = "mFile"},
     {.Key = "Close", .Menu = "mFile", .Caption = "&Close Game", .Enabled = GameShown,
      .Run = [] { gGamePlay->EndGame(0, false); gSound->CloseGame(); }},

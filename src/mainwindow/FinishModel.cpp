@@ -1,6 +1,5 @@
 #include "mainwindow/FinishModel.h"
 
-#include "core/CoreHooks.h"
 #include "core/FileNames.h"
 #include "core/GameText.h"
 #include "core/RegKeys.h"
@@ -9,9 +8,7 @@
 #include "core/cData.h"
 #include "core/cEngine.h"
 #include "core/cGamePlay.h"
-#include "core/cScore.h"
 #include "core/cSound.h"
-#include "core/mAutoSave.h"
 #include "core/mCustomize.h"
 #include "core/mRegistry.h"
 #include "library/mFavorites.h"
@@ -61,16 +58,13 @@ bool FinishModel::ChooseFolder(const QString& folder) {
 }
 
 void FinishModel::StopClock() {
-    if (Hooks().GameClock) Hooks().GameClock(false);
+    gGamePlay->SetClock(false);
 }
 
 void FinishModel::Record() {
     gSound->Win();
     if (gGamePlay->IsPending()) mPending::RemoveWonPending();
-    mAutoSave::AutoSaveGame(true);
-    gScore->AddSesGame(1);
-    gScore->AddScore(1);
-    gGamePlay->SetWinRecorded();
+    gGamePlay->LogGame(true);
 }
 
 void FinishModel::Close() {

@@ -9,11 +9,11 @@
 #include "core/cData.h"
 #include "core/cEngine.h"
 #include "core/cGamePlay.h"
-#include "core/mGen1.h"
 #include "core/mCustomize.h"
-#include "library/mFileDialogs.h"
+#include "core/mGen1.h"
 #include "platform/TextFile.h"
 #include "platform/cFileSystem.h"
+#include "platform/mFileDialogs.h"
 
 #include <QFileInfo>
 

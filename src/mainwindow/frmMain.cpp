@@ -10,9 +10,7 @@
 #include "core/cGamePlay.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
-#include "core/cScore.h"
 #include "core/cSound.h"
-#include "core/mAutoSave.h"
 #include "core/mCustomize.h"
 #include "core/mGen.h"
 #include "editor/RulesAndHelp.h"
@@ -100,11 +98,9 @@ frmMain::~frmMain() {
 
 void frmMain::InstallCoreHooks() {
     CoreHooks& h = Hooks();
-    h.AddRecent = [](int list, const QString& v) { mRecent::AddRecent(list, v); };
-    h.AutoSaveGame = [](bool won) { mAutoSave::AutoSaveGame(won); };
+    h.NewRecent = [](int, const QString&) { mRecent::RefreshRecentMenus(); };
     h.SavePending = [](const QString& path) { return mPending::SavePending(path); };
     h.MarkPendingNowPlaying = [](const QString& path) { mPending::MarkPendingNowPlaying(path); };
-    ConnectScoreHooks(h);
     h.GameClock = [this](bool run) {
         if (run)
             tmrGame->start();
@@ -121,7 +117,6 @@ void frmMain::InstallCoreHooks() {
         if (windowTitle() != title) setWindowTitle(title);
     };
     h.ChooseGame = [this] { QTimer::singleShot(0, this, &frmMain::SelectGame); };
-    h.RandomBackground = [] { mCustomize::RandomBackground(); };
     h.StopReplay = [this] {
         tmrForward->stop();
         tmrBackward->stop();
@@ -129,7 +124,6 @@ void frmMain::InstallCoreHooks() {
     };
     h.ShowRules = [this](const QString& name, qint16 modal) { mRules::ShowRules(name, modal, this); };
     h.ShowContents = [] { mRules::ShowContents(); };
-    h.RecentLists = mRecent::Lists();
     h.Win = [] { frmFinish::ShowFinish(); };
 }
 

@@ -1,6 +1,5 @@
 #include "stats/StatDialog.h"
 
-#include "core/mCustomize.h"
 #include "platform/MenuIcons.h"
 
 #include <QBoxLayout>
@@ -9,6 +8,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 namespace StatDialog {
@@ -33,7 +33,9 @@ QPushButton* AddCloseRow(QDialog* dialog, QBoxLayout* layout, const QList<QPushB
     }
     auto* close = new QPushButton(QStringLiteral("Close"), dialog);
     close->setObjectName(QStringLiteral("cmdClose"));
+    // The default on purpose, and the only one: no button takes Enter by having the focus.
     close->setDefault(true);
+    close->setAutoDefault(false);
     QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
     row->addWidget(close);
     layout->addLayout(row);
@@ -43,20 +45,29 @@ QPushButton* AddCloseRow(QDialog* dialog, QBoxLayout* layout, const QList<QPushB
 
 void Centre(QDialog* dialog) {
     dialog->adjustSize();
-    QRect area = dialog->parentWidget()             ? dialog->parentWidget()->window()->frameGeometry()
-                 : QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                    : QRect();
-    if (area.isValid()) dialog->move(area.center() - dialog->rect().center());
+    // The screen the parent is on, wherever the parent stands on it.
+    QScreen* screen = dialog->parentWidget() ? dialog->parentWidget()->window()->screen()
+                                             : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QPoint corner = area.center() - dialog->rect().center();
+    // A dialog larger than the screen keeps its title bar on it.
+    dialog->move(std::max(corner.x(), area.left()), std::max(corner.y(), area.top()));
 }
 
-QTreeWidget* MakeList(QWidget* parent, const char* objectName, const QStringList& headers) {
+QTreeWidget* MakeList(QWidget* parent, const char* objectName, const QStringList& headers, int stretch) {
     auto* list = new QTreeWidget(parent);
     list->setObjectName(QLatin1String(objectName));
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->setAllColumnsShowFocus(true);
     list->setHeaderLabels(headers);
-    list->header()->setSectionsMovable(false);
+    QHeaderView* header = list->header();
+    header->setSectionsMovable(false);
+    header->setStretchLastSection(false);
+    // The figures as wide as they are; the name takes what is left.
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(stretch, QHeaderView::Stretch);
     list->setMinimumHeight(220);
     return list;
 }
@@ -90,8 +101,17 @@ void ShowRows(QTreeWidget* list, const QVector<StatRow>& rows, const QIcon& icon
         items.append(item);
     }
     list->addTopLevelItems(items);
-    for (int c = 0; c < list->columnCount(); ++c)
-        list->resizeColumnToContents(c);
+    FitColumns(list);
+}
+
+void FitColumns(QTreeWidget* list) {
+    int width = 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < list->columnCount(); ++c) {
+        const int header = list->isHeaderHidden() ? 0 : list->header()->sectionSizeHint(c);
+        width += std::max(header, static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(c));
+    }
+    // Only ever wider: a new choice must not make the dialog jump narrower.
+    list->setMinimumWidth(std::max(list->minimumWidth(), width));
 }
 
 QIcon GameIcon() {

@@ -22,15 +22,18 @@ ChartView* MakeChart(QWidget* parent, const char* name, ChartView::Kind kind) {
     return chart;
 }
 
-// A list on the left under its combo, two charts on the right.
-QWidget* Page(QComboBox* combo, QTreeWidget* list, ChartView* top, ChartView* bottom) {
+// The list under its combo with the pie beside it; the bars below both, over the whole width,
+// so up to 50 records of three bars each stay apart.
+QWidget* Page(QComboBox* combo, QTreeWidget* list, ChartView* pie, ChartView* bars) {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
     int row = 0;
     if (combo) grid->addWidget(combo, row++, 0, Qt::AlignLeft);
-    grid->addWidget(list, row, 0, 2, 1);
-    grid->addWidget(top, row, 1);
-    grid->addWidget(bottom, row + 1, 1);
+    grid->addWidget(list, row, 0);
+    grid->addWidget(pie, row, 1);
+    grid->addWidget(bars, row + 1, 0, 1, 2);
+    // Spare width to the list beside a pie, to the chart when both are bars.
+    grid->setColumnStretch(pie->ChartKind() == ChartView::Kind::Pie ? 0 : 1, 1);
     return page;
 }
 } // namespace
@@ -50,8 +53,6 @@ frmGameStat::frmGameStat(QWidget* parent) : QDialog(parent) {
     lvDate = MakeList(SSTab1, "lvDate", {"Day", "Played", "Won"});
     lvPlayer =
         MakeList(SSTab1, "lvPlayer", {"Player", "Played", "Won", "Lost", "Time", "Moves", "Score", "Perc"});
-    for (QTreeWidget* list : {lvGeneral, lvGames, lvDate, lvPlayer})
-        list->setMinimumWidth(440);
     QStringList spans;
     for (const auto& span : GameStatLogic::Spans())
         spans.append(QLatin1String(span.text));

@@ -23,7 +23,8 @@ StatRow TotalsRow(const QString& name, const StatRec& s, const QString& perc) {
 
 ChartTable ScoreMovesTime(const StatRec& s) {
     ChartTable t(1, 3, {"Score", "Moves", "Time"});
-    t.SetRow(1, {double(std::max<qint64>(s.Score, 0)), double(s.Moves), double(s.Time)});
+    // A negative total is charted as it is, below the axis, like the date-wise scores.
+    t.SetRow(1, {double(s.Score), double(s.Moves), double(s.Time)});
     return t;
 }
 } // namespace
@@ -47,7 +48,7 @@ const QVector<GameStatLogic::Span>& GameStatLogic::Spans() {
 }
 
 void GameStatLogic::Load() {
-    gScore->OpenAllScore();
+    gScore->OpenAllScoreAndTell();
     const StatRec t = gScore->GenStat();
     m_general = {
         "Games Played : " + N(t.Played),

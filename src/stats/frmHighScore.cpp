@@ -1,12 +1,15 @@
 #include "stats/frmHighScore.h"
 
+#include "core/ScoreRecords.h"
 #include "core/SharedObjects.h"
 #include "core/cSound.h"
 #include "core/mCustomize.h"
 #include "stats/StatDialog.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -31,11 +34,11 @@ frmHighScore::frmHighScore(QWidget* parent) : QDialog(parent) {
     lvTop =
         MakeList(SSTab1, "lvTop", {"Game", "Player", "Score", "Time", "Moves", "Status", "Date", "Game No."});
     lvGames = MakeList(SSTab1, "lvGames",
-                       {"S No.", "Player", "Score", "Time", "Moves", "Status", "Date", "Game No."});
+                       {"S No.", "Player", "Score", "Time", "Moves", "Status", "Date", "Game No."}, 1);
     lvPlayer = MakeList(SSTab1, "lvPlayer",
-                        {"S No.", "Game", "Score", "Time", "Moves", "Status", "Date", "Game No."});
+                        {"S No.", "Game", "Score", "Time", "Moves", "Status", "Date", "Game No."}, 1);
     lvFin =
-        MakeList(SSTab1, "lvFin", {"S No.", "Game", "Player", "Score", "Time", "Moves", "Date", "Game No."});
+        MakeList(SSTab1, "lvFin", {"S No.", "Game", "Player", "Score", "Time", "Moves", "Date", "Game No."}, 1);
     imcGames = StatDialog::MakeCombo(SSTab1, "imcGames", m_logic.GameItems(), StatDialog::GameIcon(),
                                      m_logic.GameIndex(), 24);
     imcPlayer = StatDialog::MakeCombo(SSTab1, "imcPlayer", m_logic.PlayerItems(), mCustomize::PlayerIcon(),
@@ -46,8 +49,13 @@ frmHighScore::frmHighScore(QWidget* parent) : QDialog(parent) {
     SSTab1->addTab(Page(imcGames, lvGames), QStringLiteral("Game-wise"));
     SSTab1->addTab(Page(imcPlayer, lvPlayer), QStringLiteral("Player-wise"));
     SSTab1->addTab(Page(imcFin, lvFin), QStringLiteral("Finished Games"));
-    for (QTreeWidget* list : {lvTop, lvGames, lvPlayer, lvFin})
+    // All 20 rows in view, without scrolling.
+    const int rowHeight = std::max(fontMetrics().height(), style()->pixelMetric(QStyle::PM_SmallIconSize)) + 4;
+    for (QTreeWidget* list : {lvTop, lvGames, lvPlayer, lvFin}) {
         list->setMinimumWidth(640);
+        list->setMinimumHeight(ScoreRecords::kTopSize * rowHeight + list->header()->sizeHint().height() +
+                               2 * list->frameWidth());
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);

@@ -1,5 +1,6 @@
 #include "stats/frmLogStat.h"
 
+#include "core/DateText.h"
 #include "core/SharedObjects.h"
 #include "core/cSound.h"
 #include "core/mCustomize.h"
@@ -9,8 +10,15 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+namespace {
+// Room on each side of a cell's text.
+constexpr int kCellMargin = 8;
+} // namespace
 
 LogStatModel::LogStatModel(const LogStatLogic& logic, QObject* parent)
     : QAbstractTableModel(parent), m_logic(logic), m_icon(StatDialog::RowIcon()) {}
@@ -61,14 +69,35 @@ frmLogStat::frmLogStat(QWidget* parent) : QDialog(parent) {
     lvLog->setUniformRowHeights(true);
     lvLog->setAllColumnsShowFocus(true);
     lvLog->setModel(m_model);
-    lvLog->setMinimumSize(780, 360);
-    // Fixed widths: measuring 100,000 rows would take longer than showing them.
-    const int widths[] = {0, 110, 140, 60, 70, 60, 60, 110};
-    for (int c = 1; c < 8; ++c)
-        lvLog->header()->resizeSection(c, widths[c]);
-    // The date with its icon: the widest short date and room for the picture.
-    lvLog->header()->resizeSection(0,
-                                   lvLog->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 48);
+    lvLog->setMinimumHeight(360);
+    // Widths from the widest text each column can hold, not from the rows: measuring 100,000
+    // rows would take longer than showing them. Names are those of the combos; figures the
+    // widest a game records.
+    const auto widest = [](const QStringList& names) {
+        QString w;
+        for (const QString& n : names)
+            if (n.size() > w.size()) w = n;
+        return w;
+    };
+    const QString samples[] = {DateText::ShortDate(QDate(2000, 12, 28)),
+                               widest(m_logic.PlayerItems()),
+                               widest(m_logic.GameItems()),
+                               QStringLiteral("-8888888"),
+                               QStringLiteral("888:88:88"),
+                               QStringLiteral("8888888"),
+                               QStringLiteral("Lost"),
+                               QStringLiteral("8888888888")};
+    QHeaderView* header = lvLog->header();
+    header->setStretchLastSection(false);
+    int total = 2 * lvLog->frameWidth() + lvLog->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < 8; ++c) {
+        int w = lvLog->fontMetrics().horizontalAdvance(samples[c]) + 2 * kCellMargin;
+        if (c == 0) w += lvLog->style()->pixelMetric(QStyle::PM_SmallIconSize) + kCellMargin;
+        w = std::max(w, header->sectionSizeHint(c));
+        header->resizeSection(c, w);
+        total += w;
+    }
+    lvLog->setMinimumWidth(total);
 
     auto* layout = new QVBoxLayout(this);
     auto* combos = new QHBoxLayout;

@@ -5,7 +5,9 @@
 // The "Export Statistics" command: the score board report through a save dialog of its own.
 namespace mScoreExport {
 
-// A fresh save dialog offering "Scoreboard", no ending added; "" on Cancel.
+// The save dialog offering "Scoreboard" in the documents folder; ".txt" is added to a name
+// typed without it, and an existing file of the final name is replaced only when the user
+// says so. "" on Cancel.
 QString AskFileName();
 void ExportStat();
 

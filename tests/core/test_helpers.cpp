@@ -224,5 +224,18 @@ TEST(DateTextShort, FourDigitYears) {
     // The tests' locale is en-US, whose own short pattern has a two-digit year.
     EXPECT_EQ(DateText::ShortDate(QDate(2005, 10, 1)), "10/1/2005");
     EXPECT_EQ(DateText::ShortDate(QDate(1999, 1, 31)), "1/31/1999");
-    EXPECT_EQ(DateText::ShortDateTime(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))), "3/5/2024 2:07 PM");
+}
+
+TEST(DateTextShown, ShortDateAndLongTimeWithSecondsAndNoZone) {
+    struct Case {
+        const char* locale;
+        const char* text;
+    };
+    const Case cases[] = {{"en_US", "3/5/2024 2:07:09 PM"}, {"de_DE", "05.03.2024 14:07:09"}};
+    const QLocale before;
+    for (const Case& c : cases) {
+        QLocale::setDefault(QLocale(QLatin1String(c.locale)));
+        EXPECT_EQ(DateText::ShownDateTime(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))), c.text) << c.locale;
+    }
+    QLocale::setDefault(before);
 }

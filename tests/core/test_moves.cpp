@@ -304,7 +304,7 @@ TEST_F(MovesTest, AnOpenGroupAtTheEndOfTheList) {
 
 TEST_F(MovesTest, AnActionStartsOnlyWithRoomForAllItMayRecord) {
     for (int i = 0; i < cEngine::kMaxTrans - cEngine::kActionRoom; ++i)
-        ASSERT_TRUE(gEngine->SaveTrans(0, 1, 0, 0, 0, tmMove));
+        ASSERT_TRUE(gEngine->SaveTrans({.PicID = 0, .DCell = 1, .tMod = tmMove}));
     messages->texts.clear();
     EXPECT_TRUE(gEngine->RoomForUserAction()) << "room for exactly one more action";
     EXPECT_TRUE(gPlay->DealRow());
@@ -313,7 +313,7 @@ TEST_F(MovesTest, AnActionStartsOnlyWithRoomForAllItMayRecord) {
 
 TEST_F(MovesTest, TheListStopsShortOfItsLimit) {
     for (int i = 0; i < cEngine::kMaxTrans - 149; ++i)
-        ASSERT_TRUE(gEngine->SaveTrans(0, 1, 0, 0, 0, tmMove));
+        ASSERT_TRUE(gEngine->SaveTrans({.PicID = 0, .DCell = 1, .tMod = tmMove}));
     TableSnapshot before = TableBuilder::Snapshot();
     messages->texts.clear();
     EXPECT_FALSE(gPlay->DealRow());
@@ -321,8 +321,8 @@ TEST_F(MovesTest, TheListStopsShortOfItsLimit) {
     EXPECT_EQ(TableBuilder::Snapshot(), before) << "nothing moved";
     EXPECT_EQ(gEngine->GetTransTop(), cEngine::kMaxTrans - 149);
     while (gEngine->GetTransID() < cEngine::kMaxTrans)
-        ASSERT_TRUE(gEngine->SaveTrans(0, 1, 0, 0, 0, tmMove));
-    EXPECT_FALSE(gEngine->SaveTrans(0, 1, 0, 0, 0, tmMove));
+        ASSERT_TRUE(gEngine->SaveTrans({.PicID = 0, .DCell = 1, .tMod = tmMove}));
+    EXPECT_FALSE(gEngine->SaveTrans({.PicID = 0, .DCell = 1, .tMod = tmMove}));
     qint16 card = gPlay->GetTopPicID(ccHome, 5);
     Move(card, 0);
     EXPECT_EQ(gPlay->Pile(card), 5) << "a move that cannot be recorded does not happen";

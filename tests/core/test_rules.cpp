@@ -1,4 +1,5 @@
 #include "HeadlessDeal.h"
+#include "TableBuilder.h"
 #include "TestEnv.h"
 
 #include "core/SharedObjects.h"
@@ -6,6 +7,8 @@
 #include "core/cGames.h"
 #include "core/cPlay.h"
 #include "core/mStudio.h"
+
+#include <vector>
 
 namespace {
 // Finds card ids by value after a deal, so rules can be tried on chosen cards.
@@ -58,45 +61,57 @@ TEST_F(RulesTest, OrdersWithFourSuits) {
         {5, 0, true}, {6, 0, false}, {-1, 0, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(mStudio::CheckOrder(two, Card(0, c.aceSuit), c.order, false), c.ok)
+        EXPECT_EQ(gPlay->CheckOrder(two, Card(0, c.aceSuit), c.order, false), c.ok)
             << "order " << c.order << " ace of suit " << c.aceSuit;
-    EXPECT_TRUE(mStudio::CheckOrder(two, Card(1, 3), 5, false)) << "any card: equal ranks too";
+    EXPECT_TRUE(gPlay->CheckOrder(two, Card(1, 3), 5, false)) << "any card: equal ranks too";
 }
 
 TEST_F(RulesTest, OrdersWithOneAndTwoSuits) {
     Deal("Spider Single Suit");
     qint16 two = Card(1, 0), ace = Card(0, 3);
     for (int order : {0, 2, 4})
-        EXPECT_TRUE(mStudio::CheckOrder(two, ace, order, false)) << order;
+        EXPECT_TRUE(gPlay->CheckOrder(two, ace, order, false)) << order;
     for (int order : {1, 3})
-        EXPECT_FALSE(mStudio::CheckOrder(two, ace, order, false)) << order;
+        EXPECT_FALSE(gPlay->CheckOrder(two, ace, order, false)) << order;
     gPlay->ClearAll();
     Deal("Spider Two Suit");
     two = Card(1, 0);             // suit 0
     qint16 otherAce = Card(0, 2); // value 26: suit 1
     qint16 sameAce = Card(0, 1);  // value 13: suit 0
     for (int order : {1, 3}) {
-        EXPECT_TRUE(mStudio::CheckOrder(two, otherAce, order, false)) << order;
-        EXPECT_FALSE(mStudio::CheckOrder(two, sameAce, order, false)) << order;
+        EXPECT_TRUE(gPlay->CheckOrder(two, otherAce, order, false)) << order;
+        EXPECT_FALSE(gPlay->CheckOrder(two, sameAce, order, false)) << order;
     }
 }
 
 TEST_F(RulesTest, RunsThatMayBePickedUp) {
-    Deal("Spider");
-    // The top card of every pile may always go alone.
-    for (qint16 p = 0; p < 10; ++p)
-        EXPECT_TRUE(gPlay->IsRunMovable(gPlay->GetTopPicID(ccHome, p), 0));
-    // A face-down pair in a dealt pile is in order only by chance: build the answer from the rule.
-    for (qint16 p = 0; p < 10; ++p) {
-        qint16 bottom = gPlay->GetPicID(ccHome, p, 0);
-        qint16 top = gPlay->GetTop(ccHome, p);
-        bool expect = true;
-        for (qint16 q = 0; q < top; ++q)
-            expect =
-                expect && mStudio::CheckOrder(gPlay->GetPicID(ccHome, p, q),
-                                              gPlay->GetPicID(ccHome, p, q + 1), gGames->MultiOrder(), false);
-        EXPECT_EQ(gPlay->IsRunMovable(bottom, top), expect);
-        EXPECT_FALSE(gPlay->IsRunMovable(bottom, qint16(top + 1)))
-            << "a count past the top never reads outside";
+    Deal("Spider"); // runs of one suit, king down to ace, no turn from ace to king
+    // Values as the deck counts them: suit * 13 + rank, ace 0; the second pack from 52.
+    constexpr qint16 spade = 0, heart = 13, second = 52;
+    constexpr qint16 A = 0, Seven = 6, Nine = 8, J = 10, Q = 11, K = 12;
+    struct Case {
+        const char* what;
+        std::vector<qint16> pile; // bottom first, all face up
+        qint16 from;              // the position picked up
+        qint16 above;             // how many cards above it go along
+        bool movable;
+    } cases[] = {
+        {"the top card alone", {spade + Nine, heart + K}, 1, 0, true},
+        {"a run of one suit", {spade + K, spade + Q, spade + J}, 0, 2, true},
+        {"the top of a run", {spade + K, spade + Q, spade + J}, 1, 1, true},
+        {"one suit across both packs", {spade + K, second + spade + Q}, 0, 1, true},
+        {"a suit break", {spade + K, heart + Q, spade + J}, 0, 2, false},
+        {"above the suit break", {spade + K, heart + Q, spade + J}, 1, 1, false},
+        {"a rank going up", {spade + Q, spade + K}, 0, 1, false},
+        {"a rank left out", {spade + Nine, spade + Seven}, 0, 1, false},
+        {"no turn from ace to king", {spade + A, spade + K}, 0, 1, false},
+        {"a count past the top never reads outside", {spade + K, spade + Q}, 0, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TableBuilder::GatherAll();
+        for (qint16 value : c.pile)
+            ASSERT_GE(TableBuilder::Put(value, ccHome, 0, true), 0);
+        EXPECT_EQ(gPlay->IsRunMovable(gPlay->GetPicID(ccHome, 0, c.from), c.above), c.movable);
     }
 }

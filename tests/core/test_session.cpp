@@ -1,4 +1,5 @@
 #include "RandomPlay.h"
+#include "RecordWatch.h"
 #include "TableBuilder.h"
 #include "TestEnv.h"
 
@@ -36,14 +37,12 @@ protected:
         mCustomize::InitPlayers();
         gPlay->SetBoard(&board);
         CoreHooks& h = Hooks();
-        h.AddRecent = [this](int list, const QString& v) { recent.append(QString::number(list) + ":" + v); };
-        h.AddScore = [this](qint16 s) { calls.append(QString("score %1").arg(s)); };
-        h.AddSesGame = [this](qint16 w) { calls.append(QString("session %1").arg(w)); };
-        h.AutoSaveGame = [this](bool won) { calls.append(QString("autosave %1").arg(won)); };
+        h.NewRecent = [this](int list, const QString& v) { recent.append(QString::number(list) + ":" + v); };
         h.GameClock = [this](bool run) { clock = run; };
         h.StartForwardReplay = [this] { ++replays; };
         h.ChooseGame = [this] { ++choices; };
         Hooks().StopReplay = [this] { ++replayStops; };
+        calls.clear();
     }
     void TearDown() override {
         gPlay->SetBoard(nullptr);
@@ -59,7 +58,8 @@ protected:
     QString Saved(const QString& name) { return home->Path() + "/" + name; }
 
     HeadlessBoard board;
-    QStringList recent, calls;
+    QStringList recent;
+    RecordWatch calls;
     bool clock = false;
     int replays = 0, choices = 0, replayStops = 0;
 };
@@ -132,7 +132,7 @@ TEST_F(SessionTest, PauseClockAndRestart) {
     MoveTopCards(2);
     calls.clear();
     ASSERT_TRUE(gGamePlay->Restart());
-    EXPECT_EQ(calls, (QStringList{"score 0", "session 0", "autosave 0"})) << "the abandoned game is recorded";
+    EXPECT_EQ(calls.Seen(), (QStringList{"score 0", "session 0", "autosave 0"})) << "the abandoned game is recorded";
     EXPECT_EQ(gGamePlay->Time(), 0);
     for (qint16 i = 0; i < 104; ++i)
         ASSERT_EQ(gPlay->DeckValue(i), deck[i]);
@@ -183,7 +183,7 @@ TEST_F(SessionTest, ScoreAndPercentage) {
         for (qint16 v = 0; v < c.goal; ++v)
             TableBuilder::Put(v, ccGoal, qint16(v / 13), true);
         for (int i = 0; i < c.moves; ++i)
-            gEngine->SaveTrans(0, 1, 0, 0, 0, tmMove);
+            gEngine->SaveTrans({.PicID = 0, .DCell = 1, .tMod = tmMove});
         gGamePlay->SetTime(c.time);
         EXPECT_EQ(gGamePlay->Score(), c.score) << c.time << " " << c.moves << " " << c.goal;
         EXPECT_EQ(gGamePlay->Percentage(), c.percent) << c.goal;
@@ -426,6 +426,46 @@ TEST_F(SessionTest, DamagedAndHostileFilesAreRefused) {
     EXPECT_TRUE(TableBuilder::Consistent(&why)) << qPrintable(why);
 }
 
+TEST_F(SessionTest, AGameWhoseMovesCannotAllBeTakenBackIsRefused) {
+    // Each file's moves replay forward on the deal; taking them back does not lead to the deal.
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(1))));
+    const qint16 top5 = gPlay->GetTopPicID(ccHome, 5), pos5 = gPlay->GetTop(ccHome, 5);
+    const qint16 pos6 = qint16(gPlay->GetTop(ccHome, 6) + 1), pos7 = qint16(gPlay->GetTop(ccHome, 7) + 1);
+    const qint16 stockTop = gPlay->GetTopPicID(ccStock, 0), stockPos = gPlay->GetTop(ccStock, 0);
+    const qint16 pos0 = qint16(gPlay->GetTop(ccHome, 0) + 1);
+    struct Case {
+        const char* what;
+        QVector<TransRec> records;
+    } cases[] = {
+        {"a card turned down as it moves, then moved on: undone, it comes back face up and the turn "
+         "cannot be undone",
+         {{top5, ccHome, 5, pos5, ccHome, 6, pos6, 0, tmFaceDown, 0},
+          {top5, ccHome, 6, pos6, ccHome, 7, pos7, 0, tmMove, 0}}},
+        {"a stock card moved without being turned up: undone, it lies face up on the stock",
+         {{stockTop, ccStock, 0, stockPos, ccHome, 0, pos0, 0, tmMove, 0}}},
+    };
+    gGamePlay->ClearArea();
+    for (const Case& c : cases) {
+        // Written as the program writes a game, from a list that replays forward.
+        ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(1))));
+        gEngine->SetRecords(c.records);
+        gEngine->RedoAll(0);
+        ASSERT_FALSE(gEngine->ReplayDamaged()) << c.what;
+        ASSERT_EQ(gEngine->GetTransID(), c.records.size());
+        const QString path = Saved("stuck.lw0");
+        ASSERT_TRUE(gEngine->SavetoFile(path));
+        gGamePlay->ClearArea();
+
+        messages->texts.clear();
+        EXPECT_FALSE(gGamePlay->PlayFile(path, true)) << c.what;
+        EXPECT_FALSE(gGamePlay->PlayPendFile(path)) << c.what;
+        ASSERT_EQ(messages->texts.size(), 2) << c.what;
+        EXPECT_TRUE(messages->texts[0].contains("is damaged")) << qPrintable(messages->texts[0]);
+        EXPECT_EQ(gGamePlay->Game_Status, gsNone);
+        EXPECT_TRUE(QFile::exists(path));
+    }
+}
+
 TEST_F(SessionTest, APendingGameOpenedDuringAReplaySurvives) {
     ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(12))));
     MoveTopCards(2);
@@ -454,7 +494,7 @@ TEST_F(SessionTest, APendingGameOpenedDuringAReplaySurvives) {
 TEST_F(SessionTest, ClosingAGameRecordsItsLoss) {
     ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(3))));
     gGamePlay->EndGame(0, false);
-    EXPECT_EQ(calls, (QStringList{"score 0", "session 0", "autosave 0"}));
+    EXPECT_EQ(calls.Seen(), (QStringList{"score 0", "session 0", "autosave 0"}));
     EXPECT_EQ(gGamePlay->Game_Status, gsNone);
     EXPECT_FALSE(gPlay->Dealt());
     EXPECT_EQ(gGamePlay->TitleText(), "Loomwell 6.0");
@@ -481,6 +521,6 @@ TEST_F(SessionTest, ExitKeepsOrEndsTheGame) {
     calls.clear();
     gGamePlay->Unload();
     EXPECT_EQ(mGen::GetUnFin(), 0);
-    EXPECT_EQ(calls, (QStringList{"score 0", "autosave 0"})) << "no session entry at the end";
+    EXPECT_EQ(calls.Seen(), (QStringList{"score 0", "autosave 0"})) << "no session entry at the end";
     EXPECT_TRUE(gPlay->Dealt()) << "the table is not cleared at the end";
 }

@@ -10,8 +10,8 @@
 #include "core/mCustomize.h"
 #include "core/mGen1.h"
 #include "customise/frmBackGround.h"
-#include "library/mFileDialogs.h"
 #include "platform/ArtProvider.h"
+#include "platform/mFileDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "core/cData.h"
 #include "core/cSound.h"
 #include "customise/frmSounds.h"
-#include "library/mFileDialogs.h"
+#include "platform/mFileDialogs.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -1,14 +1,15 @@
+#include "MenuHost.h"
 #include "SoundRecorder.h"
 #include "TestEnv.h"
 
-#include "core/CoreHooks.h"
-#include "core/RecentLists.h"
 #include "core/RegKeys.h"
 #include "core/SharedObjects.h"
+#include "core/cFunc.h"
 #include "core/cSound.h"
 #include "core/mOptions.h"
 #include "core/mRegistry.h"
 #include "customise/frmOptions.h"
+#include "library/mRecent.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -117,19 +118,6 @@ TEST(OptionsRanges, ItemsAreTenToThePowerMinusOneGrouped) {
 }
 
 // ---- the dialog ----
-
-class FakeRecent : public iRecentLists {
-public:
-    std::array<int, 3> counts{0, 0, 0};
-    std::vector<int> cleared;
-    int refreshes = 0;
-    int GetRecentCount(int n) override { return counts.at(std::size_t(n)); }
-    void ClearRecent(int n) override {
-        cleared.push_back(n);
-        counts.at(std::size_t(n)) = 0;
-    }
-    void RefreshRecentMenus() override { ++refreshes; }
-};
 
 class OptionsDialogTest : public CoreTest {
 protected:
@@ -267,10 +255,24 @@ TEST_F(OptionsDialogTest, CloseButtonCloses) {
     EXPECT_FALSE(dialog.isVisible());
 }
 
+// Each recent list (played, saved, opened) holds the given number of entries. None names a
+// file or game that exists, so the sub-menus leave them out and show no "None" either.
+void FillRecent(std::array<int, 3> counts) {
+    for (int list = 0; list < 3; ++list) {
+        gFunc->ClearMRU(list);
+        for (int i = 0; i < counts.at(std::size_t(list)); ++i)
+            gFunc->AddtoMRU(list, QStringLiteral("gone %1").arg(i));
+    }
+}
+
+// The "None" a recent sub-menu shows once it is rebuilt from an empty list.
+bool ShowsNone(const MenuHost& host, int list) {
+    const qint32 codes[] = {mRecent::kPlayedCode, mRecent::kSavedCode, mRecent::kOpenedCode};
+    return host.menu->ItemID(QString::number(codes[list]) + "None") != 0;
+}
+
 TEST_F(OptionsDialogTest, ClearButtonsFollowTheirOwnList) {
-    FakeRecent recent;
-    recent.counts = {2, 0, 1}; // played, saved, opened
-    Hooks().RecentLists = &recent;
+    FillRecent({2, 0, 1});
     frmOptions dialog;
     EXPECT_TRUE(Find<QPushButton>(dialog, "cmdrPlay")->isEnabled());
     EXPECT_FALSE(Find<QPushButton>(dialog, "cmdrSave")->isEnabled());
@@ -278,16 +280,17 @@ TEST_F(OptionsDialogTest, ClearButtonsFollowTheirOwnList) {
 }
 
 TEST_F(OptionsDialogTest, AnsweringNoClearsNothing) {
-    FakeRecent recent;
-    recent.counts = {1, 1, 1};
-    Hooks().RecentLists = &recent;
+    FillRecent({1, 1, 1});
+    MenuHost host;
     messages->answer = UserMessages::Answer::No;
     frmOptions dialog;
     dialog.show();
     Click(dialog, Find<QPushButton>(dialog, "cmdrSave"));
     EXPECT_EQ(messages->texts, QStringList{"Are you sure you want to clear this recent list ?"});
-    EXPECT_TRUE(recent.cleared.empty());
-    EXPECT_EQ(recent.refreshes, 0);
+    for (int list = 0; list < 3; ++list) {
+        EXPECT_EQ(mRecent::GetRecentCount(list), 1) << list;
+        EXPECT_FALSE(ShowsNone(host, list)) << list;
+    }
     EXPECT_TRUE(Find<QPushButton>(dialog, "cmdrSave")->isEnabled());
 }
 
@@ -297,23 +300,23 @@ TEST_F(OptionsDialogTest, YesClearsOnlyThatListThenRefreshesTheMenus) {
         int list;
     };
     for (Case c : {Case{"cmdrPlay", 0}, Case{"cmdrSave", 1}, Case{"cmdrOpen", 2}}) {
-        FakeRecent recent;
-        recent.counts = {3, 3, 3};
-        Hooks().RecentLists = &recent;
+        FillRecent({3, 3, 3});
+        MenuHost host;
         messages->texts.clear();
         messages->answer = UserMessages::Answer::Yes;
         frmOptions dialog;
         dialog.show();
         Click(dialog, Find<QPushButton>(dialog, c.button));
-        EXPECT_EQ(recent.cleared, std::vector<int>{c.list}) << c.button;
         EXPECT_EQ(messages->texts,
                   (QStringList{"Are you sure you want to clear this recent list ?", "Successfully Cleared"}));
-        EXPECT_EQ(recent.refreshes, 1) << c.button;
+        for (int list = 0; list < 3; ++list) {
+            EXPECT_EQ(mRecent::GetRecentCount(list), list == c.list ? 0 : 3) << c.button << " list " << list;
+            EXPECT_EQ(ShowsNone(host, list), list == c.list) << c.button << ": the menus are rebuilt";
+        }
         for (const char* b : {"cmdrPlay", "cmdrSave", "cmdrOpen"}) {
             EXPECT_EQ(Find<QPushButton>(dialog, b)->isEnabled(), QLatin1String(b) != QLatin1String(c.button))
                 << c.button << " then " << b;
         }
-        Hooks().RecentLists = nullptr;
     }
 }
 

@@ -36,8 +36,9 @@ TEST(Association, TheWrittenCommandOpensASavedGameInTheProgram) {
     const QDateTime written = QFileInfo(entry).lastModified();
 
     QByteArray out;
-    // Long enough for the splash to hand over and the game to be dealt.
-    EXPECT_EQ(RunAndClose(argv[0], argv.mid(1), 6000, &out), 0) << out.constData();
+    // A game joins the recently opened list once it has been dealt and its moves replayed.
+    auto opened = [&] { return StoredSetting(home, "MRU2", "1") == game; };
+    EXPECT_EQ(RunAndClose(argv[0], argv.mid(1), opened, &out), 0) << out.constData();
     qputenv("XDG_DATA_DIRS", oldDirs);
 
     // The game in play is kept at the session's end: the one that was opened.

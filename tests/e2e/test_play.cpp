@@ -9,11 +9,11 @@
 #include "core/cGames.h"
 #include "core/cPlay.h"
 #include "core/cScore.h"
-#include "library/mFileDialogs.h"
 #include "mainwindow/QtBoard.h"
 #include "mainwindow/frmMain.h"
 #include "mainwindow/mMenu.h"
 #include "mainwindow/m_Main.h"
+#include "platform/mFileDialogs.h"
 
 #include <QApplication>
 #include <QGraphicsItem>

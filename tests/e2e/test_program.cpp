@@ -6,7 +6,9 @@
 TEST(Program, StartsAndClosesCleanly) {
     TempHome home;
     QByteArray out;
-    EXPECT_EQ(RunAndClose(LOOMWELL_PROGRAM, {}, 1500, &out), 0) << out.constData();
+    // Ready once the start-up behind the splash has filled in the player.
+    auto started = [&] { return StoredSetting(home, "Players", "CurPlayer").has_value(); };
+    EXPECT_EQ(RunAndClose(LOOMWELL_PROGRAM, {}, started, &out), 0) << out.constData();
 }
 
 TEST(Program, AGameInPlayIsKeptWhenTheSessionEnds) {
@@ -14,8 +16,9 @@ TEST(Program, AGameInPlayIsKeptWhenTheSessionEnds) {
     QString path = home.Path() + "/Spider-4242.lw0";
     ASSERT_TRUE(WriteDealtGame(path));
     QByteArray out;
-    // Long enough for the splash to hand over and the game to be dealt.
-    EXPECT_EQ(RunAndClose(LOOMWELL_PROGRAM, {path}, 6000, &out), 0) << out.constData();
+    // A game joins the recently opened list once it has been dealt and its moves replayed.
+    auto opened = [&] { return StoredSetting(home, "MRU2", "1") == path; };
+    EXPECT_EQ(RunAndClose(LOOMWELL_PROGRAM, {path}, opened, &out), 0) << out.constData();
     QList<QByteArray> lines = UnfinishedGameLines(home);
     ASSERT_FALSE(lines.isEmpty()) << out.constData();
     EXPECT_EQ(lines.value(0), "Spider\r");

@@ -106,8 +106,7 @@ TEST_F(AddGameTest, AnEditedGameThatCannotBeReadIsReportedAndNotOpened) {
         static_cast<QDialog*>(w)->reject();
     });
     EditGameName = "Bad";
-    frmAddGame::Open(nullptr);
-    QTest::qWait(50);
+    frmAddGame::Open(nullptr); // a dialog that opened would be closed before this returns
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(Texts(), QStringList{"The game \"Bad\" could not be read, so it cannot be edited."});
     EXPECT_EQ(ReadAll(GameFile("Bad")), "\"Bad\"\r\n0,4,13,0,1,2,0\r\n");

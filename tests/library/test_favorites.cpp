@@ -417,8 +417,7 @@ TEST_F(FavoritesTest, OrganizeEnablesByKindAndRebuildsTheMenuOnClose) {
     EXPECT_EQ(tree->currentItem(), box->child(0)) << "the favorite in the folder";
     EXPECT_EQ(enabled(), "11111");
     dlg.findChild<QPushButton*>("cmdDelete")->setEnabled(false);
-    QTest::qWait(400);
-    EXPECT_EQ(enabled(), "11111") << "tmrFav";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return enabled() == "11111"; }, 5000)) << "tmrFav";
 
     // Create Folder: a refused name changes nothing, an accepted one is in the tree at once.
     answers = {"..", "Fresh"};

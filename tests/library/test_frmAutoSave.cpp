@@ -221,7 +221,7 @@ TEST_F(AutoSaveDialogTest, PlayHandsThePathOnAndStoresTheTab) {
 TEST_F(AutoSaveDialogTest, PlayStartsTheSavedGameForReal) {
     const QString path = Kept(false, 17, 40);
     QStringList recent;
-    gGamePlay->Hooks.AddRecent = [&](int list, const QString& v) {
+    gGamePlay->Hooks.NewRecent = [&](int list, const QString& v) {
         recent << QString::number(list) + ":" + v;
     };
     frmAutoSave dlg;

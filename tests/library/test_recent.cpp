@@ -4,7 +4,6 @@
 #include "core/CoreHooks.h"
 #include "core/HeadlessBoard.h"
 #include "core/MenuKeys.h"
-#include "core/RecentLists.h"
 #include "core/SharedObjects.h"
 #include "core/cFunc.h"
 #include "core/cGamePlay.h"
@@ -299,22 +298,20 @@ TEST_F(RecentMenuTest, RebuildingTwiceDoesNotDoubleTheItems) {
     EXPECT_EQ(ShownIn(MenuKeys::RecentOpened), None(201));
 }
 
-TEST_F(RecentMenuTest, TheOptionsDialogClearsOneListThroughTheInterface) {
-    iRecentLists* lists = mRecent::Lists();
-    ASSERT_NE(lists, nullptr);
+TEST_F(RecentMenuTest, ClearingOneListLeavesTheOthersAndTheMenusToTheCaller) {
     const QString a = SavedFile("a.lw0");
     mRecent::AddRecent(1, a);
     mRecent::AddRecent(2, a);
     mRecent::AddRecent(0, "Scarab - 1");
-    EXPECT_EQ(lists->GetRecentCount(0), 1);
-    EXPECT_EQ(lists->GetRecentCount(1), 1);
+    EXPECT_EQ(mRecent::GetRecentCount(0), 1);
+    EXPECT_EQ(mRecent::GetRecentCount(1), 1);
 
-    lists->ClearRecent(1);
-    EXPECT_EQ(lists->GetRecentCount(1), 0);
-    EXPECT_EQ(lists->GetRecentCount(2), 1);
+    mRecent::ClearRecent(1);
+    EXPECT_EQ(mRecent::GetRecentCount(1), 0);
+    EXPECT_EQ(mRecent::GetRecentCount(2), 1);
     EXPECT_EQ(ShownIn(MenuKeys::RecentSaved), std::vector<Shown>{Entry(200, a)})
         << "the caller rebuilds the menus";
-    lists->RefreshRecentMenus();
+    mRecent::RefreshRecentMenus();
     EXPECT_EQ(ShownIn(MenuKeys::RecentSaved), None(200));
     EXPECT_EQ(ShownIn(MenuKeys::RecentOpened), std::vector<Shown>{Entry(201, a)});
 }
@@ -322,11 +319,16 @@ TEST_F(RecentMenuTest, TheOptionsDialogClearsOneListThroughTheInterface) {
 TEST_F(RecentMenuTest, AStartedGameReachesRecentlyPlayed) {
     HeadlessBoard board;
     gPlay->SetBoard(&board);
-    gGamePlay->Hooks.AddRecent = [](int list, const QString& v) { mRecent::AddRecent(list, v); };
+    ASSERT_TRUE(gGamePlay->PlayNumber("Scarab", QVariant(qlonglong(1))));
+    EXPECT_EQ(Entries(mRecent::GetRecent(0)), QStringList{"Scarab - 1"}) << "the core lists it without a window";
+    EXPECT_EQ(ShownIn(MenuKeys::RecentPlayed), None(202));
+    // As the main window wires it: the core tells, the menus are rebuilt.
+    gGamePlay->Hooks.NewRecent = [](int, const QString&) { mRecent::RefreshRecentMenus(); };
     ASSERT_TRUE(gGamePlay->PlayNumber("Scarab", QVariant(qlonglong(123456))));
-    EXPECT_EQ(ShownIn(MenuKeys::RecentPlayed), std::vector<Shown>{Entry(202, "Scarab - 123456")});
+    EXPECT_EQ(ShownIn(MenuKeys::RecentPlayed),
+              (std::vector<Shown>{Entry(202, "Scarab - 123456"), Entry(202, "Scarab - 1")}));
     gGamePlay->ClearArea();
-    gGamePlay->Hooks.AddRecent = {};
+    gGamePlay->Hooks.NewRecent = {};
     gPlay->SetBoard(nullptr);
 }
 

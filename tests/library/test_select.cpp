@@ -288,7 +288,7 @@ TEST_F(SelectChoice, AFavoriteShowsWhoAddedItAndWhen) {
     EXPECT_EQ(
         logic.Details(),
         (QStringList{"Game Name :Scarab", "Game Number :0042",
-                     "Date Added :" + DateText::ShortDateTime(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5))),
+                     "Date Added :" + DateText::ShownDateTime(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5))),
                      "Added By :Ann"}));
     EXPECT_EQ(State().SelGName, "Scarab");
     EXPECT_TRUE(logic.PlayShown());

@@ -58,7 +58,7 @@ TEST_F(BoardBackgroundTest, TheStoredSchemeIsBehindTheCardsAndFollowsTheSize) {
     EXPECT_EQ(mc::BackgroundWindow()->Size(), view);
 
     window->resize(window->width() + 150, window->height() + 90);
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return board->viewport()->size() != view; }, 5000));
     EXPECT_EQ(mc::BackgroundWindow()->Size(), board->viewport()->size());
     const QSize bigger = board->viewport()->size();
     EXPECT_EQ(Shown(QPoint(bigger.width() - 2, bigger.height() - 2)), QColor(250, 0, 0));
@@ -143,8 +143,9 @@ TEST_F(BoardBackgroundTest, AColourGroundKeepsNoPictureAndTheBoardPaintsItsFade)
         EXPECT_EQ(Shown(mid), canvas->Pixmap().toImage().pixelColor(mid));
     };
     check();
+    const QSize before = window->Board()->viewport()->size();
     window->resize(window->width() + 150, window->height() + 90);
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->Board()->viewport()->size() != before; }, 5000));
     EXPECT_FALSE(canvas->HasPicture());
     check();
 

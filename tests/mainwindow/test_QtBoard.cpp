@@ -15,9 +15,11 @@
 #include <QGraphicsItem>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <cmath>
 #include <functional>
@@ -321,17 +323,15 @@ protected:
         moves = std::make_unique<QSignalSpy>(board.get(), &QtBoard::CardMouseMove);
         ups = std::make_unique<QSignalSpy>(board.get(), &QtBoard::CardMouseUp);
         doubles = std::make_unique<QSignalSpy>(board.get(), &QtBoard::CardDoubleClick);
-        stock = std::make_unique<QSignalSpy>(board.get(), &QtBoard::StockClick);
     }
     void TearDown() override {
         downs.reset();
         moves.reset();
         ups.reset();
         doubles.reset();
-        stock.reset();
         BoardTest::TearDown();
     }
-    std::unique_ptr<QSignalSpy> downs, moves, ups, doubles, stock;
+    std::unique_ptr<QSignalSpy> downs, moves, ups, doubles;
 };
 
 TEST_F(BoardMouseTest, PressGoesToTheTopmostShownBoxWithThePositionInItInTwips) {
@@ -374,7 +374,6 @@ TEST_F(BoardMouseTest, PressGoesToTheTopmostShownBoxWithThePositionInItInTwips) 
         ASSERT_EQ(ups->count(), 1);
         EXPECT_EQ((*ups)[0][0].toInt(), c.card);
     }
-    EXPECT_EQ(stock->count(), 0);
 }
 
 TEST_F(BoardMouseTest, ThePressedCardKeepsTheMouseUntilTheLastButtonIsUp) {
@@ -431,24 +430,22 @@ TEST_F(BoardMouseTest, DoubleClickAndTheReleaseAfterIt) {
     EXPECT_EQ((*ups)[1][0].toInt(), 3);
 }
 
-TEST_F(BoardMouseTest, AClickOnTheStockMarker) {
+TEST_F(BoardMouseTest, TheStockMarkerTakesNoClickButACardOnItDoes) {
     const QPoint onStock = Pixel({1000, 1200});
     Press(onStock);
     Release(onStock);
-    EXPECT_EQ(stock->count(), 1);
-    Press(onStock);
-    Release(Pixel({3500, 6000}));
-    EXPECT_EQ(stock->count(), 1) << "released off the stock";
-    Press(Pixel({1300, 2300}));
+    Send(QEvent::MouseButtonDblClick, onStock, Qt::LeftButton, Qt::LeftButton);
     Release(onStock);
-    EXPECT_EQ(stock->count(), 1) << "pressed on a card";
+    EXPECT_EQ(downs->count(), 0);
+    EXPECT_EQ(ups->count(), 0);
+    EXPECT_EQ(doubles->count(), 0);
     // A card lying on the stock takes the press.
     PutCard(5, 533, 560);
     Press(onStock);
     Release(onStock);
-    EXPECT_EQ(stock->count(), 1);
+    ASSERT_EQ(downs->count(), 1);
     EXPECT_EQ(downs->last()[0].toInt(), 5);
-    EXPECT_EQ(downs->count(), 2);
+    EXPECT_EQ(ups->count(), 1);
 }
 
 // ---- animation frames ----
@@ -480,7 +477,9 @@ TEST_F(BoardTest, AnimationStepsArePacedInTimeAndPaintedAtMostOnceAFrame) {
     board->Move(BoxKind::Card, 1, 1000 + 300.0 * kSteps, 2200);
     board->ProcessEvents();
     const qint64 ms = t.elapsed();
-    QTest::qWait(100);
+    const QPointF rest(1000 + 300.0 * kSteps, 2200);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !recorder.painted.isEmpty() && recorder.painted.last() == rest; }, 5000));
     board->viewport()->removeEventFilter(&recorder);
     EXPECT_GE(ms, kSteps * 8 - 2) << "each step lasts 8 ms";
     // Painted at most once a display frame (16 ms), and the player sees the card on its way.
@@ -489,7 +488,7 @@ TEST_F(BoardTest, AnimationStepsArePacedInTimeAndPaintedAtMostOnceAFrame) {
     for (QPointF p : recorder.painted)
         if (p.x() > 1000 && p.x() < 1000 + 300.0 * kSteps && !between.contains(p)) between.append(p);
     EXPECT_GE(between.size(), 3);
-    EXPECT_EQ(recorder.painted.last(), QPointF(1000 + 300.0 * kSteps, 2200)) << "the card at rest is shown";
+    EXPECT_EQ(recorder.painted.last(), rest) << "the card at rest is shown";
 }
 
 TEST_F(BoardTest, PlacementsAtSpeedZeroPaintNothingByThemselves) {
@@ -497,9 +496,11 @@ TEST_F(BoardTest, PlacementsAtSpeedZeroPaintNothingByThemselves) {
     board->SetPaced(true);
     for (int id = 1; id <= 104; ++id)
         PutCard(id, 100, 100);
-    QTest::qWait(40);
     PaintRecorder recorder;
     board->viewport()->installEventFilter(&recorder);
+    // The cards laid out are shown first, so their paint is not counted below.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }, 5000));
+    recorder.painted.clear();
     QElapsedTimer t;
     t.start();
     // As the stock is filled: one card at a time, each followed by letting events run.
@@ -510,8 +511,8 @@ TEST_F(BoardTest, PlacementsAtSpeedZeroPaintNothingByThemselves) {
     }
     const qint64 ms = t.elapsed();
     EXPECT_LE(recorder.painted.size(), int(ms / 16) + 2) << "no paint of its own per card";
-    QTest::qWait(40);
-    EXPECT_GE(recorder.painted.size(), 1) << "the cards are shown where they came to rest";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }, 5000))
+        << "the cards are shown where they came to rest";
     // Held, nothing paints and nothing waits; released, the board is shown once.
     recorder.painted.clear();
     board->HoldPainting(true);
@@ -519,12 +520,11 @@ TEST_F(BoardTest, PlacementsAtSpeedZeroPaintNothingByThemselves) {
     for (int i = 1; i <= 50; ++i)
         board->Move(BoxKind::Card, 1, 100.0 * i, 560);
     board->ProcessEvents();
-    QTest::qWait(40);
+    QTest::qWait(40); // time for a paint that must not come
     EXPECT_LT(t.elapsed(), 40 + 30) << "a held board waits out no step";
     EXPECT_TRUE(recorder.painted.isEmpty());
     board->HoldPainting(false);
-    QTest::qWait(40);
-    EXPECT_GE(recorder.painted.size(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }, 5000));
     board->viewport()->removeEventFilter(&recorder);
 }
 
@@ -569,6 +569,16 @@ protected:
         board->QGraphicsView::render(&painter, QRectF(QPointF(), QSizeF(image.size())),
                                      board->viewport()->rect());
         return image;
+    }
+    // What the window system shows of the viewport: what the frames painted, not a new render.
+    QImage Shown() const {
+        QWindow* window = board->windowHandle();
+        const QPoint at = board->viewport()->mapTo(board.get(), QPoint());
+        const QSize size = board->viewport()->size();
+        return window->screen()
+            ->grabWindow(window->winId(), at.x(), at.y(), size.width(), size.height())
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
     // What the viewport paints now.
     QImage Frame() const {
@@ -736,6 +746,37 @@ TEST_F(BoardFrameTest, ADragPaintsTheCarriedCardsOverTheTableAsItWas) {
     EXPECT_FALSE(board->DragsOverPicture());
     EXPECT_EQ(Differences(Frame(), Reference()), 0);
     Release(onLast);
+}
+
+TEST_F(BoardFrameTest, ACardWhosePartOrFaceChangesIsPaintedWholeInTheSameFrame) {
+    FollowThePointer();
+    const QPoint onTop = Pixel(board->Position(BoxKind::Card, pile.back()) + QPointF(500, 300));
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the pile's top lifted", [&] { Press(onTop), MoveTo(onTop + QPoint(2, 1)); }},
+        {"carried away", [&] { MoveTo(onTop + QPoint(150, 200)); }},
+        {"dropped back", [&] { MoveTo(onTop), Release(onTop); }},
+        {"a card dropped on the top", [&] { board->Move(BoxKind::Card, across, 1000, 2440 + 750); }},
+        {"that card taken off again", [&] { board->Move(BoxKind::Card, across, 3600, 2700); }},
+        {"the top turned face down",
+         [&] {
+             board->SetPicture(BoxKind::Card, pile.back(), {BoxPicture::Back, 1});
+         }},
+        {"the card on a back brought under it", [&] { board->BringToFront(BoxKind::Card, onBack[0]); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        board->ShowFrameNow();
+        QApplication::processEvents();
+        EXPECT_FALSE(board->FrameDue()) << what;
+        // Pixel for pixel what a repaint of the whole viewport paints now.
+        const QImage shown = Shown(), whole = Frame();
+        ASSERT_EQ(shown.size(), whole.size());
+        int differ = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                differ += shown.pixel(x, y) != whole.pixel(x, y);
+        EXPECT_EQ(differ, 0) << what;
+    }
 }
 
 // ---- the engine on the board ----

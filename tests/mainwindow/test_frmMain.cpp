@@ -11,9 +11,10 @@
 #include "core/cGames.h"
 #include "core/cPlay.h"
 #include "core/cScore.h"
+#include "core/cTable.h"
+#include "core/mCustomize.h"
 #include "core/mGen.h"
 #include "core/mOptions.h"
-#include "core/mCustomize.h"
 #include "customise/frmSounds.h"
 #include "mainwindow/QtBoard.h"
 #include "mainwindow/frmMain.h"
@@ -96,7 +97,8 @@ TEST_F(MainWindowTest, CommandsDuringAMoveAreHeldUntilItEnds) {
     ASSERT_TRUE(gPlay->DealRow()); // pending events run after every card
     EXPECT_TRUE(tried);
     EXPECT_EQ(gEngine->GetTransTop(), 10) << "the row finished first";
-    QTest::qWait(200);
+    ASSERT_TRUE(QTest::qWaitFor([] { return gEngine->GetTransTop() == 0 && !gPlay->Busy(); }, 5000));
+    QTest::qWait(100); // time for a second held command, which must not come
     EXPECT_EQ(gGamePlay->Game_Status, gsPlaying) << "only the first held command ran";
     EXPECT_EQ(gEngine->GetTransTop(), 0) << "Restart dealt afresh once the row was done";
 }
@@ -151,8 +153,7 @@ TEST_F(MainWindowTest, ClosingDuringADealWaitsForItAndKeepsTheGame) {
     });
     ASSERT_TRUE(gPlay->DealRow());
     EXPECT_FALSE(closedDuring) << "the close waits for the row";
-    QTest::qWait(300);
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window->isVisible(); }, 5000));
     EXPECT_EQ(mGen::GetUnFin(), 1) << "the game in play was kept, row and all";
     auto header = GameHeaders::Read(gData->UnFinFile());
     ASSERT_TRUE(header);
@@ -277,7 +278,8 @@ TEST_F(MainWindowTest, CardsAreAsLargeAsTheWindowAllowsAndNeverOutsideIt) {
         SCOPED_TRACE(testing::Message() << c.window.width() << "x" << c.window.height());
         window->resize(c.window);
         ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(5))));
-        QTest::qWait(100);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return cardWidth() >= c.minCardWidth && everyCardInside(); }, 5000));
         EXPECT_GE(cardWidth(), c.minCardWidth);
         EXPECT_TRUE(everyCardInside());
     }
@@ -292,17 +294,17 @@ TEST_F(MainWindowTest, CardsAreAsLargeAsTheWindowAllowsAndNeverOutsideIt) {
         }
     };
     addToPile0(14);
-    QTest::qWait(100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return resized.count() > 0; }, 5000));
     EXPECT_TRUE(everyCardInside());
     EXPECT_LT(cardWidth(), dealt);
     EXPECT_EQ(resized.count(), 1) << "once, not at every card";
     addToPile0(1);
-    QTest::qWait(100);
+    QTest::qWait(100); // time for a re-scale that must not come
     EXPECT_EQ(resized.count(), 1) << "the next card fits in the room left";
     EXPECT_TRUE(everyCardInside());
     // A new deal has the large cards again.
     ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(6))));
-    QTest::qWait(100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return qFuzzyCompare(cardWidth(), dealt); }, 5000));
     EXPECT_DOUBLE_EQ(cardWidth(), dealt);
 }
 
@@ -317,7 +319,7 @@ TEST_F(MainWindowTest, AWonGameIsRecordedBeforeTheTableIsCleared) {
     for (qint16 v = 0; v < 104; ++v)
         TableBuilder::Put(v, ccGoal, qint16(v / 13), true);
     window->show();
-    mGen::CheckWin();
+    gTable->CheckWin();
     Clock::SetNow(std::nullopt);
     EXPECT_EQ(gGamePlay->Game_Status, gsNone);
     ASSERT_EQ(gScore->SesTop(), 1);

@@ -12,11 +12,11 @@
 #include "core/cGamePlay.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
-#include "core/mGen1.h"
 #include "core/mCustomize.h"
+#include "core/mGen1.h"
 #include "core/mRegistry.h"
-#include "library/mFileDialogs.h"
 #include "mainwindow/frmHistoryLogic.h"
+#include "platform/mFileDialogs.h"
 
 #include <QDir>
 #include <QFile>

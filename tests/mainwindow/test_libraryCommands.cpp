@@ -130,8 +130,7 @@ TEST_F(LibraryCommandsTest, SelectGameAndNewWithNoGameOpenTheWindowAndItsPlayDea
     bool seen = false;
     WhenSelectOpens(PressPlay, &seen);
     m_Main::DoCommand("Select");
-    QTest::qWait(100);
-    EXPECT_TRUE(seen);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen; }, 5000));
     EXPECT_EQ(gGamePlay->GameName, "Scarab");
     EXPECT_TRUE(gGamePlay->Game_Running);
 
@@ -141,6 +140,5 @@ TEST_F(LibraryCommandsTest, SelectGameAndNewWithNoGameOpenTheWindowAndItsPlayDea
         [](QWidget& dlg) { QTest::mouseClick(dlg.findChild<QPushButton*>("lbCancel"), Qt::LeftButton); },
         &seen);
     Hooks().ChooseGame();
-    QTest::qWait(100);
-    EXPECT_TRUE(seen);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen; }, 5000));
 }

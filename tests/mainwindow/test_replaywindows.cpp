@@ -3,7 +3,6 @@
 #include "SoundRecorder.h"
 
 #include "core/cSound.h"
-#include "library/mFileDialogs.h"
 #include "mainwindow/QtBoard.h"
 #include "mainwindow/frmHistory.h"
 #include "mainwindow/frmMain.h"
@@ -11,6 +10,7 @@
 #include "mainwindow/mMenu.h"
 #include "mainwindow/m_Main.h"
 #include "platform/cSoundPlayer.h"
+#include "platform/mFileDialogs.h"
 
 #include <QApplication>
 #include <QDir>

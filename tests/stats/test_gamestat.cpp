@@ -6,13 +6,18 @@
 #include "core/cGamePlay.h"
 #include "core/cScore.h"
 #include "core/mCustomize.h"
-#include "library/mFileDialogs.h"
+#include "platform/mFileDialogs.h"
 #include "stats/ChartView.h"
 #include "stats/frmGameStat.h"
 #include "stats/frmGameStatLogic.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QSet>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QCategoryAxis>
+#include <QtCharts/QValueAxis>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -30,6 +35,56 @@ QByteArray Line(QDate day, const char* game, int time, int moves, int score, int
         .arg(score)
         .arg(status)
         .toUtf8();
+}
+
+// The value axis of a bar chart as drawn: its range and the text of each tick.
+struct ValueAxis {
+    double low = 0, high = 0;
+    QVector<double> ticks;
+    QStringList labels;
+};
+ValueAxis ReadValueAxis(const ChartView& view) {
+    ValueAxis a;
+    const auto axes = view.chart()->axes(Qt::Vertical);
+    auto* y = axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.front());
+    if (!y) return a;
+    a.low = y->min();
+    a.high = y->max();
+    const QByteArray format = y->labelFormat().toLatin1();
+    for (int i = 0; i < y->tickCount(); ++i) {
+        a.ticks.append(a.low + i * (a.high - a.low) / (y->tickCount() - 1));
+        a.labels.append(QString::asprintf(format.constData(), a.ticks.last()));
+    }
+    return a;
+}
+
+// The row labels along the bottom of a bar chart, and the font they are drawn in.
+QStringList RowLabels(const ChartView& view, QFont* font) {
+    const auto axes = view.chart()->axes(Qt::Horizontal);
+    if (axes.isEmpty()) return {};
+    *font = axes.front()->labelsFont();
+    if (auto* c = qobject_cast<QCategoryAxis*>(axes.front())) return c->categoriesLabels();
+    if (auto* b = qobject_cast<QBarCategoryAxis*>(axes.front())) return b->categories();
+    return {};
+}
+
+// Each row label has the width of its text between it and the next, and no bar is a hairline.
+void ExpectReadable(const ChartView& view, const char* what) {
+    const ChartTable& t = view.Table();
+    ASSERT_GT(t.Rows(), 0) << what;
+    QFont font;
+    const QStringList labels = RowLabels(view, &font);
+    ASSERT_FALSE(labels.isEmpty()) << what;
+    const double perRow = view.chart()->plotArea().width() / t.Rows();
+    EXPECT_GE(perRow / t.Columns(), 3.0) << what << ": bars " << perRow / t.Columns() << " px wide";
+    const QFontMetricsF metrics(font);
+    for (qsizetype i = 0; i + 1 < labels.size(); ++i) {
+        const int row = labels[i].toInt(), next = labels[i + 1].toInt();
+        ASSERT_TRUE(row >= 1 && next > row && next <= t.Rows()) << what << ": " << labels.join(' ').toStdString();
+        const double room = (next - row) * perRow;
+        const double need = (metrics.horizontalAdvance(labels[i]) + metrics.horizontalAdvance(labels[i + 1])) / 2;
+        EXPECT_GT(room, need + 4) << what << ": labels " << row << " and " << next << " overlap";
+    }
 }
 
 class GameStatTest : public CoreTest {
@@ -61,7 +116,7 @@ TEST_F(GameStatTest, SummaryListsAndCharts) {
                            "Score Per Game : -3", "Time Per Game : 0:05:10", "Games Per Hour : 11",
                            "Moves Per Hour : 116", "Score Per Hour : -34", "Winning Percentage : 41.67%"}));
     EXPECT_EQ(logic.GenChart().Labels(), (QStringList{"Won : 5", "Lost : 7"}));
-    EXPECT_EQ(logic.GenChart1().Value(1, 1), 0) << "a negative score charts as 0";
+    EXPECT_EQ(logic.GenChart1().Value(1, 1), -36) << "a negative total is charted as it is";
     EXPECT_EQ(logic.GenChart1().Value(1, 3), 3723);
     ASSERT_EQ(logic.GameRows().size(), 7);
     EXPECT_EQ(logic.GameRows()[3].cells,
@@ -182,11 +237,74 @@ TEST_F(GameStatTest, TheDialogWithMouseAndKeys) {
     mFile::SetFileDialog(d);
     QTest::mouseClick(dlg->cmdExport, Qt::LeftButton);
     mFile::SetFileDialog({});
-    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(QFile::exists(path + ".txt"));
 
     SaveShots(dlg.get(), dlg->SSTab1, "gamestat");
     QTest::keyClick(dlg.get(), Qt::Key_Escape);
     EXPECT_FALSE(dlg->isVisible());
     dlg.reset();
     EXPECT_EQ(gScore->ScoreTop(), 0);
+}
+
+TEST(BarChartAxis, WholeDistinctTicksFromZeroToEveryValue) {
+    struct Case {
+        const char* what;
+        QVector<double> values;
+    };
+    const Case cases[] = {
+        {"no games", {}},
+        {"one game", {1}},
+        {"all zero", {0, 0, 0}},
+        {"a few", {3, 7, 2}},
+        {"a negative total score", {-371, 120, 3600}},
+        {"all below zero", {-5, -12}},
+        {"the totals of 100,000 games", {-25000000, 31000000, 60000000}},
+    };
+    for (const Case& c : cases) {
+        ChartTable table(static_cast<int>(c.values.size()), 1, {"Score"});
+        for (int r = 0; r < c.values.size(); ++r)
+            table.Set(r + 1, 1, c.values[r]);
+        ChartView view(ChartView::Kind::Bars);
+        view.SetTable(table);
+        const ValueAxis axis = ReadValueAxis(view);
+        ASSERT_GE(axis.ticks.size(), 2) << c.what;
+        EXPECT_LE(axis.ticks.size(), 8) << c.what;
+        double low = 0, high = 0;
+        for (double v : c.values) {
+            low = std::min(low, v);
+            high = std::max(high, v);
+        }
+        EXPECT_LE(axis.low, low) << c.what;
+        EXPECT_GE(axis.high, high) << c.what;
+        EXPECT_EQ(QSet<QString>(axis.labels.begin(), axis.labels.end()).size(), axis.labels.size())
+            << c.what << ": " << axis.labels.join(' ').toStdString();
+        for (qsizetype i = 0; i < axis.ticks.size(); ++i)
+            EXPECT_EQ(axis.labels[i].toDouble(), axis.ticks[i]) << c.what << ": a tick between whole numbers";
+        EXPECT_TRUE(axis.labels.contains("0")) << c.what << ": " << axis.labels.join(' ').toStdString();
+    }
+}
+
+TEST_F(GameStatTest, FiftyRecordsAndThirtyDaysChartReadably) {
+    QByteArray log;
+    for (int i = 1; i <= 60; ++i)
+        log += Line(QDate(2005, 3, 31).addDays(-(i % 30)), "Plaza", 100 + i, 80 + i, i * 7 - 200, i % 3 == 0);
+    WriteFile(mCustomize::PlayerScoreFile("Player1"), log);
+    gGamePlay->GameName = "Plaza";
+    auto dlg = std::make_unique<frmGameStat>();
+    dlg->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+    dlg->SSTab1->setCurrentIndex(1);
+    QApplication::processEvents();
+    ASSERT_EQ(dlg->chGames1->Table().Rows(), 50);
+    ExpectReadable(*dlg->chGames1, "a game's 50 records");
+
+    dlg->SSTab1->setCurrentIndex(2);
+    dlg->imcDate->setFocus();
+    QTest::keyClick(dlg->imcDate, Qt::Key_Down);
+    QTest::keyClick(dlg->imcDate, Qt::Key_Down);
+    ASSERT_EQ(dlg->imcDate->currentText(), "Last 30 Days");
+    QApplication::processEvents();
+    ExpectReadable(*dlg->chDate, "played and won, 30 days");
+    ExpectReadable(*dlg->chDate1, "score, moves and time, 30 days");
+    EXPECT_LT(ReadValueAxis(*dlg->chDate1).low, 0) << "the days' negative scores are drawn";
 }

@@ -31,7 +31,6 @@ protected:
         mCustomize::InitPlayers();
         gData->SetSesStart(kStart);
         gPlay->SetBoard(&board);
-        ConnectScoreHooks(gGamePlay->Hooks);
     }
     void TearDown() override {
         gPlay->SetBoard(nullptr);
@@ -44,10 +43,10 @@ protected:
         gGamePlay->SetTime(100);
         gGamePlay->EndGame(0, false);
         ASSERT_TRUE(gGamePlay->PlayNumber("Scarab", QVariant(qlonglong(2))));
-        gScore->AddWonGame();
+        gGamePlay->LogGame(true);
         gGamePlay->ClearArea();
         ASSERT_TRUE(gGamePlay->PlayNumber("Plaza", QVariant(QString("77"))));
-        gEngine->SaveTrans(0, 1, 0, 0, 0, tmMove);
+        gEngine->SaveTrans({.PicID = 0, .DCell = 1, .tMod = tmMove});
         gGamePlay->SetTime(30);
     }
     HeadlessBoard board;
@@ -100,7 +99,7 @@ TEST_F(SesStatTest, AGameRunningAndTwoEnded) {
 
     // A tick: time and score follow the clock, the moves do not.
     gGamePlay->SetTime(90);
-    gEngine->SaveTrans(0, 1, 0, 0, 0, tmMove);
+    gEngine->SaveTrans({.PicID = 0, .DCell = 1, .tMod = tmMove});
     Clock::SetNow(kStart.addSecs(61));
     logic.Tick();
     EXPECT_EQ(logic.SessionRows()[2].cells,
@@ -114,13 +113,16 @@ TEST_F(SesStatTest, AGameRunningAndTwoEnded) {
     EXPECT_EQ(logic.GameChart().Value(3, 3), 90);
 }
 
-TEST_F(SesStatTest, TheElapsedTimeKeepsTheCentury) {
-    gData->SetSesStart(QDateTime(QDate(1999, 12, 31), QTime(23, 0, 0)));
-    Clock::SetNow(QDateTime(QDate(2000, 1, 1), QTime(1, 0, 0)));
+TEST_F(SesStatTest, BothStartTimesInOneFormWithCenturyAndSeconds) {
+    gData->SetSesStart(QDateTime(QDate(1999, 12, 31), QTime(23, 0, 5)));
+    Clock::SetNow(QDateTime(QDate(2000, 1, 1), QTime(0, 59, 58)));
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(1))));
+    Clock::SetNow(QDateTime(QDate(2000, 1, 1), QTime(1, 0, 5)));
     SesStatLogic logic;
     logic.Load();
     EXPECT_EQ(logic.Label("lblSesElapsedTime"), "Time Elapsed : 2:00:00");
-    EXPECT_EQ(logic.Label("lblSesStarted"), "Started : 12/31/1999 11:00 PM");
+    EXPECT_EQ(logic.Label("lblSesStarted"), "Started : 12/31/1999 11:00:05 PM");
+    EXPECT_EQ(logic.Label("lblGameStarted"), "Game Started : 1/1/2000 12:59:58 AM");
 }
 
 TEST_F(SesStatTest, TheDialogAndItsTimer) {

@@ -6,10 +6,10 @@
 #include "core/cPlay.h"
 
 namespace {
-void MoveTop(qint16 cell, qint16 pile, qint16 toCell, qint16 toPile, bool face) {
-    qint16 id = gPlay->GetTopPicID(cell, pile);
+void MoveTop(cPlay& play, qint16 cell, qint16 pile, qint16 toCell, qint16 toPile, bool face) {
+    qint16 id = play.GetTopPicID(cell, pile);
     qint32 kind = tmReplay;
-    gPlay->MoveCard(id, toCell, toPile, qint16(gPlay->GetTop(toCell, toPile) + 1), kind, 0, 0, face);
+    play.MoveCard(id, toCell, toPile, qint16(play.GetTop(toCell, toPile) + 1), kind, 0, 0, face);
 }
 } // namespace
 
@@ -27,51 +27,51 @@ QString TableSnapshot::Describe() const {
 
 namespace TableBuilder {
 
-TableSnapshot Snapshot() {
+TableSnapshot Snapshot(const cPlay& play) {
     TableSnapshot t;
-    for (qint16 id = 0; id < gPlay->TotalCards(); ++id)
-        t.cards.append({gPlay->Cell(id), gPlay->Pile(id), gPlay->Pos(id), gPlay->FaceMode(id)});
+    for (qint16 id = 0; id < play.TotalCards(); ++id)
+        t.cards.append({play.Cell(id), play.Pile(id), play.Pos(id), play.FaceMode(id)});
     for (qint16 c = 0; c < 5; ++c)
         for (qint16 p = 0; p < 21; ++p)
-            t.tops.append(gPlay->GetTop(c, p));
+            t.tops.append(play.GetTop(c, p));
     return t;
 }
 
-void GatherAll() {
+void GatherAll(cPlay& play) {
     for (qint16 cell : {qint16(ccHome), qint16(ccGoal)})
-        for (qint16 p = 0; p < gGames->Piles(cell); ++p)
-            while (gPlay->GetTop(cell, p) >= 0)
-                MoveTop(cell, p, ccStock, 0, false);
+        for (qint16 p = 0; play.PileExists(cell, p); ++p)
+            while (play.GetTop(cell, p) >= 0)
+                MoveTop(play, cell, p, ccStock, 0, false);
 }
 
-qint16 Put(qint16 value, qint16 cell, qint16 pile, bool face) {
+qint16 Put(qint16 value, qint16 cell, qint16 pile, bool face, cPlay& play) {
     const qint16 scratch = 7;
     qint16 id = -1;
-    for (qint16 pos = gPlay->GetTop(ccStock, 0); pos >= 0 && id < 0; --pos) {
-        qint16 c = gPlay->GetPicID(ccStock, 0, pos);
-        if (gPlay->DeckValue(c) == value) id = c;
+    for (qint16 pos = play.GetTop(ccStock, 0); pos >= 0 && id < 0; --pos) {
+        qint16 c = play.GetPicID(ccStock, 0, pos);
+        if (play.DeckValue(c) == value) id = c;
     }
     if (id < 0) return -1;
     int parked = 0;
-    while (gPlay->GetTopPicID(ccStock, 0) != id) {
-        MoveTop(ccStock, 0, ccGoal, scratch, false);
+    while (play.GetTopPicID(ccStock, 0) != id) {
+        MoveTop(play, ccStock, 0, ccGoal, scratch, false);
         ++parked;
     }
     // Aside first, so the stock is whole again before the card goes to its place (which may be the stock).
-    MoveTop(ccStock, 0, ccGoal, qint16(scratch - 1), face);
+    MoveTop(play, ccStock, 0, ccGoal, qint16(scratch - 1), face);
     for (int i = 0; i < parked; ++i)
-        MoveTop(ccGoal, scratch, ccStock, 0, false);
-    MoveTop(ccGoal, qint16(scratch - 1), cell, pile, face);
+        MoveTop(play, ccGoal, scratch, ccStock, 0, false);
+    MoveTop(play, ccGoal, qint16(scratch - 1), cell, pile, face);
     return id;
 }
 
-qint16 OneMoveFromAWin() {
-    GatherAll();
+qint16 OneMoveFromAWin(cPlay& play) {
+    GatherAll(play);
     for (qint16 v = 0; v < 91; ++v)
-        Put(v, ccGoal, qint16(v / 13), true);
+        Put(v, ccGoal, qint16(v / 13), true, play);
     for (int rank = 12; rank >= 1; --rank)
-        Put(qint16(91 + rank), ccHome, 0, true);
-    return Put(91, ccHome, 1, true);
+        Put(qint16(91 + rank), ccHome, 0, true, play);
+    return Put(91, ccHome, 1, true, play);
 }
 
 bool Consistent(QString* why) {

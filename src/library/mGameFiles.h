@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The File menu's "Open Game" and "Save Game": a saved game chosen in the file dialog.
+namespace mGameFiles {
+
+// "Open Game": a saved game chosen in the dialog is played (or replayed when finished).
+void OpenGame();
+// "Save Game": the game in play is written where the player says; play goes on.
+void SaveGame(const QString& extension);
+
+} // namespace mGameFiles
