@@ -6,7 +6,6 @@
 #include "core/ColorScheme.h"
 #include "core/DateText.h"
 #include "core/SharedObjects.h"
-#include "core/cCustom.h"
 #include "core/mRegistry.h"
 #include "platform/ArtProvider.h"
 #include "platform/TextFile.h"
@@ -185,8 +184,21 @@ QString cData::GetDeck(const QString& mGName) const {
     return m_deck.value(GetGameID(mGName));
 }
 
+QStringList cData::StudioGames() const {
+    QStringList result{QStringLiteral("0")};
+    for (const QString& file : cFileSystem::GetFiles(GamesFolder())) {
+        // Listed unless it is hidden, so "..gam" is no game called "."; a name the rule refuses
+        // is still listed, so the editor can delete its file (it never loads).
+        if (file.size() > 4 && file.right(4).compare(QLatin1String(".gam"), Qt::CaseInsensitive) == 0 &&
+            !file.startsWith('.'))
+            result.append(file.left(file.size() - 4));
+    }
+    result[0] = QString::number(result.size() - 1);
+    return result;
+}
+
 void cData::Refresh_NewGames() {
-    QStringList names = gCustom ? gCustom->GetStudioGames() : QStringList{QStringLiteral("0")};
+    QStringList names = StudioGames();
     auto count = static_cast<qint16>(names.value(0).toInt());
     m_totalGames = static_cast<qint16>(m_stdGames + count);
     ResizeTable(m_totalGames);
