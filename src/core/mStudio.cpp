@@ -24,9 +24,13 @@ constexpr StdGame kStdGames[] = {
 };
 } // namespace
 
-void InitEdition() {
+void InitProduct() {
     gData->InitCD(QStringLiteral("Loomwell"), QStringLiteral("6.0"), 7, QStringLiteral("loomwell.chm"),
                   QStringLiteral("lw"));
+}
+
+void InitEdition() {
+    InitProduct();
     qint16 id = 1;
     for (const StdGame& g : kStdGames)
         gData->SetGame(id++, QLatin1String(g.name), false, cData::Two);
