@@ -21,6 +21,7 @@
 
 namespace {
 const char* const kDeckText[] = {"Half (26 Cards)", "One (52 Cards)", "Two (104 Cards)"};
+const QString kMaker = QStringLiteral("Quenmoor Technologies");
 
 // One level below an existing folder, created when missing.
 QString Level(const QString& parent, const QString& name) {
@@ -68,7 +69,7 @@ void cData::ResizeTable(qint16 total) {
 QString cData::MakerFolder() const {
     QString base = mGen1::AppDataFolder();
     QDir().mkpath(base);
-    return Level(base, QStringLiteral("Quenmoor Technologies"));
+    return Level(base, kMaker);
 }
 
 void cData::SetSesStart(const QDateTime& start) {
@@ -78,6 +79,9 @@ void cData::SetSesStart(const QDateTime& start) {
 
 QString cData::AppDir() const {
     return Level(MakerFolder(), m_prodName);
+}
+QString cData::AppDirPath() const {
+    return cFileSystem::BuildPath(cFileSystem::BuildPath(mGen1::AppDataFolder(), kMaker), m_prodName);
 }
 QString cData::FavFolder() const {
     return Level(AppDir(), QStringLiteral("Favorites"));

@@ -36,6 +36,8 @@ public:
 
     // Folder getters create every missing level of their path, top down, on each call.
     QString AppDir() const;
+    // The path of AppDir; nothing is created.
+    QString AppDirPath() const;
     QString FavFolder() const;
     QString GamesFolder() const;
     QString SchemeFolder() const;
