@@ -7,19 +7,16 @@
 
 #include <functional>
 
-// Everything the game core asks of the windows above it, in one set. The main window fills
+// Everything the game core asks of the windows above it, in one set: only what needs a
+// window (what the core can do itself, such as logging a game, it does itself). The main window fills
 // it when it is made (frmMain::InstallCoreHooks) and empties it when it goes; the message
 // boxes are put in at program start, before any window. Tests fill what they watch. An
 // empty member is passed over.
 struct CoreHooks {
     // ---- the game session ----
     std::function<void(int list, const QString& value)> NewRecent;  // recent sub-menus
-    std::function<void(bool won)> AutoSaveGame;                     // auto-saved copies
     std::function<bool(const QString& path)> SavePending;           // pending list
     std::function<void(const QString& path)> MarkPendingNowPlaying; // pending menu
-    std::function<void(qint16 status)> AddScore;                    // score log
-    std::function<void(qint16 win)> AddSesGame;                     // session statistics
-    std::function<void()> RandomBackground;                         // background
     std::function<void(bool run)> GameClock;                        // tmrGame
     std::function<void()> StartForwardReplay;                       // tmrForward
     std::function<void(bool paused)> ShowPaused;                    // Pause button and menu check

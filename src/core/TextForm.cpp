@@ -3,7 +3,6 @@
 #include "core/DateText.h"
 #include "core/Numbers.h"
 
-#include <QLocale>
 
 #include <cmath>
 
@@ -40,11 +39,7 @@ QString PrintNumber(double value) {
 }
 
 QString PrintDate(const QDateTime& value) {
-    QLocale loc;
-    QString timeForm = loc.timeFormat(QLocale::ShortFormat);
-    if (!timeForm.contains(QLatin1String("ss")))
-        timeForm.replace(QLatin1String("mm"), QLatin1String("mm:ss"));
-    return DateText::ShortDate(value.date()) + ' ' + loc.toString(value.time(), timeForm);
+    return DateText::ShownDateTime(value);
 }
 
 QString ListDate(const QDateTime& value) {

@@ -50,7 +50,7 @@ private:
 
 // Display form of a number item (" 95 ", "-3 ").
 QString PrintNumber(double value);
-// Display form of a date item: the system's short date, a blank and the time.
+// Display form of a date item: the one shown form, the short date and the long time.
 QString PrintDate(const QDateTime& value);
 // "#yyyy-mm-dd hh:mm:ss#", with only the date or only the time when the other part is zero.
 QString ListDate(const QDateTime& value);

@@ -13,7 +13,9 @@
 #include "core/cFunc.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
+#include "core/cScore.h"
 #include "core/cTable.h"
+#include "core/mAutoSave.h"
 #include "core/mCustomize.h"
 #include "core/mFile.h"
 #include "core/mFunc.h"
@@ -111,8 +113,8 @@ bool cGamePlay::StartGame(const QString& cGameName, const QVariant& cGameNo, Loa
     if (Game_Status == gsReplay) ClearArea();
     m_paused = false;
     Game_LoadingType = cLoadType;
-    if (mRegistry::GetRegInt(RegKeys::BackGround, RegKeys::WPTimerValue, 4) == 4 && Hooks.RandomBackground)
-        Hooks.RandomBackground();
+    if (mRegistry::GetRegInt(RegKeys::BackGround, RegKeys::WPTimerValue, 4) == 4)
+        mCustomize::RandomBackground();
     GameName = cGameName;
     GameNo = cGameNo;
     m_startTime = DateText::ShownDateTime(Clock::Now());
@@ -289,11 +291,22 @@ void cGamePlay::EndGame(qint16 win, bool bTerminate) {
             MsgBox(QStringLiteral("The game could not be put back on the pending list.\n%1").arg(why),
                    Buttons::Ok, Icon::Critical);
     } else {
-        if (Hooks.AddScore) Hooks.AddScore(0);
-        if (!bTerminate && Hooks.AddSesGame) Hooks.AddSesGame(win);
-        if (Hooks.AutoSaveGame) Hooks.AutoSaveGame(false);
+        LogGame(win == 1, bTerminate);
     }
     if (!bTerminate) ClearArea();
+}
+
+void cGamePlay::LogGame(bool won, bool ending) {
+    if (won) {
+        mAutoSave::AutoSaveGame(true);
+        gScore->AddSesGame(1);
+        gScore->AddScore(1);
+        m_winRecorded = true;
+        return;
+    }
+    gScore->AddScore(0);
+    if (!ending) gScore->AddSesGame(0);
+    mAutoSave::AutoSaveGame(false);
 }
 
 void cGamePlay::ClearArea() {
@@ -310,6 +323,12 @@ void cGamePlay::ClearArea() {
     m_winRecorded = false;
     Game_LoadingType = ltNew;
     Update_Title();
+}
+
+void cGamePlay::ClearDamagedReplay() {
+    mGen::StopReplay();
+    Refuse(QStringLiteral("The saved game is damaged: its moves do not fit its deal."));
+    ClearArea();
 }
 
 void cGamePlay::Unload() {

@@ -35,10 +35,15 @@ public:
     void SetClock(bool run);
     void EndGame(qint16 win, bool bTerminate);
     void ClearArea();
+    // After a replay or a jump met a record that does not fit the table: the replay stops, the
+    // player is told the game is damaged and the table is cleared, so no half-replayed game stays.
+    void ClearDamagedReplay();
     void Unload();
-    // The end-of-game dialog has logged and auto-saved the won game on the table: the
-    // shut-down must neither keep it as unfinished nor log it again as lost.
-    void SetWinRecorded() { m_winRecorded = true; }
+    // The one way a game on the table is logged. Won (the end-of-game dialog): auto-saved as
+    // finished, its session entry, then its score line; the shut-down then neither keeps it as
+    // unfinished nor logs it again. Otherwise (an ended game): its lost score line, its session
+    // entry unless the program is ending, then its auto-saved copy as incomplete.
+    void LogGame(bool won, bool ending = false);
     bool WinRecorded() const { return m_winRecorded; }
 
     // ---- values ----

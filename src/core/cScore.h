@@ -4,8 +4,6 @@
 
 #include <functional>
 
-struct CoreHooks;
-
 // The scores: each ended game appended to its player's score log, the records loaded for
 // the statistics dialogs (the queries of ScoreRecords), and the games ended during this run.
 class cScore : public ScoreRecords {
@@ -16,8 +14,10 @@ public:
     void AddScore(qint16 mWon);
     // One entry in this run's list, for the Session Statistics.
     void AddSesGame(qint16 mWon);
-    // A won game: its session entry first, then its score line.
-    void AddWonGame();
+
+    // OpenAllScore for a statistics window: a log that could not be read whole is named in
+    // a message, so no one takes its missing games for none played.
+    void OpenAllScoreAndTell();
 
     qint16 SesTop() const { return static_cast<qint16>(m_sesGames.size()); }
     ScoreRec GetSesGame(qint16 index) const;
@@ -28,15 +28,14 @@ public:
     void ClearStat();
 
     // The score board report: asks for the file name (an empty answer ends it without a
-    // message), loads every player's records into a list of its own, so the records a dialog
-    // has loaded stay, writes the report whole and confirms.
+    // message), reads every player's score log as it is now, leaving the records a dialog
+    // has loaded as they are, writes the report and confirms. A log that cannot be read
+    // whole stops it, named in the message: the report would leave its games out.
     void ExportStat(const std::function<QString()>& askFileName);
-    // The report file replaced whole; false with *error set, the old file left as it was.
-    bool WriteScoreBoard(const QString& path, const ScoreRecords& records, QString* error) const;
+    // The report file replaced whole, written while the logs are read (once for the totals,
+    // once for the record lines); false with *error set, the old file left as it was.
+    bool WriteScoreBoard(const QString& path, QString* error) const;
 
 private:
     QVector<ScoreRec> m_sesGames;
 };
-
-// Fills the session's score hooks.
-void ConnectScoreHooks(CoreHooks& hooks);

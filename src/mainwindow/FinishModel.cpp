@@ -8,9 +8,7 @@
 #include "core/cData.h"
 #include "core/cEngine.h"
 #include "core/cGamePlay.h"
-#include "core/cScore.h"
 #include "core/cSound.h"
-#include "core/mAutoSave.h"
 #include "core/mCustomize.h"
 #include "core/mRegistry.h"
 #include "library/mFavorites.h"
@@ -66,10 +64,7 @@ void FinishModel::StopClock() {
 void FinishModel::Record() {
     gSound->Win();
     if (gGamePlay->IsPending()) mPending::RemoveWonPending();
-    mAutoSave::AutoSaveGame(true);
-    gScore->AddSesGame(1);
-    gScore->AddScore(1);
-    gGamePlay->SetWinRecorded();
+    gGamePlay->LogGame(true);
 }
 
 void FinishModel::Close() {

@@ -198,7 +198,7 @@ void QtBoard::Unload(BoxKind kind, int index) {
     auto& list = m_boxes[size_t(kind)];
     if (index <= 0 || index != list.size() - 1) return;
     QtBoardBox* box = list.takeLast();
-    if (Carried(box)) EndDragPicture();
+    if (Carried(box)) EndCarry();
     MarkDirty(box);
     // Deleting an item deletes its children: carried cards go back on the board where they are.
     for (QGraphicsItem* child : box->childItems()) {
@@ -228,9 +228,8 @@ void QtBoard::Move(BoxKind kind, int index, double left, double top) {
     const QPointF to(left, top);
     if (box->pos() != to) {
         // The pointer carries the card it grabbed: the rest of the table stays as it is.
-        if (m_inMouseMove && !m_carried && kind == BoxKind::Card && index == m_grabCard && box->isVisible() &&
-            PaintsFrames())
-            BeginDragPicture(box);
+        if (m_inMouseMove && !m_carried && kind == BoxKind::Card && index == m_grabCard && box->isVisible())
+            Lift(box);
         if (box->movedTurn == m_turn && box->isVisible()) {
             // Moved twice in one go: the engine is animating, and the step before has its time.
             m_animated = true;
@@ -328,6 +327,7 @@ void QtBoard::SetBackFade(const QColor& top, const QColor& bottom) {
     EndDragPicture();
     m_backColour = top;
     m_backBottom = bottom;
+    m_fade = QImage();
     viewport()->update();
 }
 
@@ -343,7 +343,23 @@ void QtBoard::drawBackground(QPainter* painter, const QRectF&) {
     // In viewport pixels: the background belongs to the window, not to the table.
     painter->save();
     painter->resetTransform();
-    BackgroundCanvas::PaintFill(*painter, viewport()->rect(), m_backColour, m_backBottom);
+    const QRect all = viewport()->rect();
+    if (m_backColour == m_backBottom) {
+        painter->fillRect(all, m_backColour);
+    } else {
+        // A fade painted in parts is not always the fade painted whole, pixel for pixel: each
+        // row takes its colour from one column of it, painted once.
+        const qreal dpr = PixelRatio();
+        const int rows = std::max(1, int(std::lround(all.height() * dpr)));
+        if (m_fade.height() != rows || m_fade.devicePixelRatio() != dpr) {
+            m_fade = QImage(1, rows, QImage::Format_RGB32);
+            m_fade.setDevicePixelRatio(dpr);
+            QPainter column(&m_fade);
+            BackgroundCanvas::PaintFill(column, QRectF(0, 0, 1.0 / dpr, all.height()), m_backColour,
+                                        m_backBottom);
+        }
+        painter->drawImage(QRectF(all), m_fade, QRectF(m_fade.rect()));
+    }
     if (!m_background.isNull()) painter->drawPixmap(0, 0, m_background);
     painter->restore();
 }
@@ -401,7 +417,11 @@ void QtBoard::MarkDirty(const QtBoardBox* box) {
     // Anything but the carried cards changing makes the drag's picture of the table wrong.
     if (m_carried && !Carried(box)) EndDragPicture();
     if (!box->isVisible()) return;
-    m_dirty |= box->mapRectToScene(box->boundingRect() | box->childrenBoundingRect());
+    AddDirty(box->mapRectToScene(box->boundingRect() | box->childrenBoundingRect()));
+}
+
+void QtBoard::AddDirty(const QRectF& sceneRect) {
+    m_dirty |= sceneRect;
     if (!m_frameTimer->isActive()) {
         const qint64 since = m_lastFrame.isValid() ? m_lastFrame.nsecsElapsed() : kFrameNs;
         m_frameTimer->start(int(std::max<qint64>(0, kFrameNs - since) / 1'000'000));
@@ -409,11 +429,23 @@ void QtBoard::MarkDirty(const QtBoardBox* box) {
 }
 
 void QtBoard::ShowFrame() {
+    // The cards whose covered part or face changed are painted whole in this same frame.
+    if (m_coverStale && PaintsFrames()) FindCoveredCards();
     const QRectF dirty = m_dirty;
     m_dirty = QRectF();
+    m_frameTimer->stop();
     if (dirty.isEmpty() || !PaintsFrames()) return;
     const QRect r = mapFromScene(dirty).boundingRect().adjusted(-2, -2, 2, 2) & viewport()->rect();
     if (!r.isEmpty()) viewport()->update(r);
+}
+
+bool QtBoard::FrameDue() const {
+    return !m_dirty.isEmpty() || m_frameTimer->isActive();
+}
+
+void QtBoard::ShowFrameNow() {
+    m_frameTimer->stop();
+    ShowFrame();
 }
 
 bool QtBoard::PaintsFrames() const {
@@ -446,17 +478,25 @@ bool QtBoard::Carried(const QGraphicsItem* item) const {
     return false;
 }
 
-void QtBoard::BeginDragPicture(QtBoardBox* box) {
+void QtBoard::Lift(QtBoardBox* box) {
     m_carried = box;
+    // From this frame on the cards beneath count it gone.
+    m_coverStale = true;
+    if (!PaintsFrames()) return;
     m_takingDragPicture = true;
     m_dragPicture = viewport()->grab();
     m_takingDragPicture = false;
 }
 
 void QtBoard::EndDragPicture() {
+    m_dragPicture = QPixmap();
+}
+
+void QtBoard::EndCarry() {
     if (!m_carried) return;
     m_carried = nullptr;
-    m_dragPicture = QPixmap();
+    m_coverStale = true;
+    EndDragPicture();
 }
 
 void QtBoard::PaintCarried(QPainter& painter, const QRect& exposed, QtBoardBox* box) {
@@ -481,18 +521,24 @@ double QtBoard::PaintedHeight(BoxKind kind, int index) const {
 // A card lying straight over another of its pile (the same left, lower or level, above it in
 // the stacking order) hides all of it below its own top, but for its rounded top corners; a
 // card exactly on another of the same shape hides it whole. Cards that carry or are carried,
-// and boxes of other sizes, are painted whole.
+// the card the pointer carries, and boxes of other sizes, are painted whole and hide nothing.
+// A card whose part or face changes is marked dirty whole.
 void QtBoard::FindCoveredCards() {
     m_coverStale = false;
     auto& all = m_boxes[size_t(BoxKind::Card)];
+    m_lastCover.resize(size_t(all.size()));
     std::vector<QtBoardBox*> cards;
     cards.reserve(size_t(all.size()));
-    for (QtBoardBox* box : std::as_const(all)) {
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        QtBoardBox* box = all[i];
+        m_lastCover[size_t(i)] = {box->painted, box->uncovered};
         box->painted = std::numeric_limits<double>::infinity();
         box->uncovered = false;
-        if (box->isVisible() && !box->parentItem() && box->childItems().isEmpty() &&
-            box->size == QSizeF(kCardWidth, kCardHeight) &&
-            (box->picture.kind == BoxPicture::Face || box->picture.kind == BoxPicture::Back))
+        if (box == m_carried)
+            box->uncovered = box->childItems().isEmpty();
+        else if (box->isVisible() && !box->parentItem() && box->childItems().isEmpty() &&
+                 box->size == QSizeF(kCardWidth, kCardHeight) &&
+                 (box->picture.kind == BoxPicture::Face || box->picture.kind == BoxPicture::Back))
             cards.push_back(box);
     }
     std::sort(cards.begin(), cards.end(), [](const QtBoardBox* a, const QtBoardBox* b) {
@@ -526,6 +572,12 @@ void QtBoard::FindCoveredCards() {
         if (!carried.isEmpty() && carried.last()->type() == QtBoardBox::Type)
             static_cast<QtBoardBox*>(carried.last())->uncovered = true;
     }
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const QtBoardBox* box = all[i];
+        const Cover was = m_lastCover[size_t(i)];
+        if ((was.painted != box->painted || was.uncovered != box->uncovered) && box->isVisible())
+            AddDirty(box->mapRectToScene(box->boundingRect()));
+    }
 }
 
 // ---- the table's scale ----
@@ -548,8 +600,13 @@ void QtBoard::FitTable() {
         height = needed + kTableHeadroom;
     else if (needed + 2 * kTableHeadroom < m_tableHeight)
         height = std::max(kMinTableHeight, needed + kTableHeadroom);
-    if (height == m_tableHeight) return;
-    m_tableHeight = height;
+    SetTableHeight(height);
+}
+
+void QtBoard::SetTableHeight(double twips) {
+    twips = std::max(kMinTableHeight, twips);
+    if (twips == m_tableHeight) return;
+    m_tableHeight = twips;
     const double before = m_scale;
     LayOut();
     if (m_scale != before) Q_EMIT Resized();
@@ -682,7 +739,7 @@ void QtBoard::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     const bool last = event->buttons() == Qt::NoButton;
     // The drop moves cards of the table: it is painted as it is again.
-    if (last) EndDragPicture();
+    if (last) EndCarry();
     if (m_grabCard >= 0) {
         const int id = m_grabCard;
         if (last) m_grabCard = -1;

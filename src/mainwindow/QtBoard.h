@@ -6,11 +6,13 @@
 #include <QElapsedTimer>
 #include <QGraphicsView>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QPixmap>
 
 #include <array>
+#include <vector>
 
 class QGraphicsScene;
 class QTimer;
@@ -73,6 +75,8 @@ public:
     void SetBackFade(const QColor& top, const QColor& bottom);
     void SetBackground(const QPixmap& picture);
     QColor BackColour() const { return m_backColour; }
+    QColor BackBottom() const { return m_backBottom; }
+    const QPixmap& Background() const { return m_background; }
 
     // Pixels per twip.
     double Scale() const { return m_scale; }
@@ -81,6 +85,13 @@ public:
     // Re-scales when the cards on the table no longer fit, or fit with much room to spare;
     // deferred while a move or a drag is under way.
     void FitTable();
+    // Shows the table at a height chosen elsewhere (a second board drawing the same table).
+    void SetTableHeight(double twips);
+
+    // Whether something changed that the next frame shows; ShowFrameNow shows it without
+    // waiting for the frame's time (for tests and benchmarks that look at every frame).
+    bool FrameDue() const;
+    void ShowFrameNow();
 
     // For the owner's checks and tests: the item of a box, what it shows and the picture it is
     // drawn with at the current scale (rendered now when not cached yet).
@@ -91,7 +102,7 @@ public:
     // where cards above it hide the rest, 0 where they hide all of it.
     double PaintedHeight(BoxKind kind, int index) const;
     // Whether a drag is painted over a picture of the table taken when it began.
-    bool DragsOverPicture() const { return m_carried != nullptr; }
+    bool DragsOverPicture() const { return !m_dragPicture.isNull(); }
 
 Q_SIGNALS:
     void CardMouseDown(int id, Qt::MouseButton button, QPointF inBoxTwips);
@@ -133,18 +144,29 @@ private:
     // A face nothing lies on shows its deck's own index (see ArtProvider::CardFace).
     QPixmap Render(const BoxPicture& picture, QSizeF twips, bool uncovered = false);
     void MarkDirty(const QtBoardBox* box);
+    void AddDirty(const QRectF& sceneRect);
     void ShowFrame();
     bool PaintsFrames() const;
     void EndStep();
     void NewTurn();
     // The carried box and what it carries.
     bool Carried(const QGraphicsItem* item) const;
-    void BeginDragPicture(QtBoardBox* box);
+    // The pointer's first move with a card lifts it: the rest of the table is taken once as a
+    // picture, which frames paint the carried cards over until anything else changes.
+    void Lift(QtBoardBox* box);
     void EndDragPicture();
+    // The release: the card is on the table again.
+    void EndCarry();
     void PaintCarried(QPainter& painter, const QRect& exposed, QtBoardBox* box);
     // Which part of each card the next frame must paint, from the cards that lie over it, and
     // which cards nothing lies on.
     void FindCoveredCards();
+    struct Cover {
+        double painted;
+        bool uncovered;
+    };
+    // Each card's part and face before the pass, by card index (kept to spare the allocation).
+    std::vector<Cover> m_lastCover;
 
     QGraphicsScene* m_scene;
     std::array<QList<QtBoardBox*>, kBoxKinds> m_boxes;
@@ -159,6 +181,8 @@ private:
     QColor m_backColour = kBackColour;
     QColor m_backBottom = kBackColour;
     QPixmap m_background;
+    // One column of the fade from the back colour to the bottom one, at the viewport's height.
+    QImage m_fade;
 
     // What changed since the last painted frame, in scene coordinates; the timer shows it.
     QRectF m_dirty;
@@ -177,7 +201,8 @@ private:
     QElapsedTimer m_lastFrame;
 
     int m_grabCard = -1;
-    // A drag: the box the pointer carries, and the table without it as it was when the drag began.
+    // A drag: the box the pointer carries (from its first move to the release), and the table
+    // without it as it was when the drag began.
     QtBoardBox* m_carried = nullptr;
     QPixmap m_dragPicture;
     bool m_takingDragPicture = false;

@@ -10,9 +10,7 @@
 #include "core/cGamePlay.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
-#include "core/cScore.h"
 #include "core/cSound.h"
-#include "core/mAutoSave.h"
 #include "core/mCustomize.h"
 #include "core/mGen.h"
 #include "editor/RulesAndHelp.h"
@@ -101,10 +99,8 @@ frmMain::~frmMain() {
 void frmMain::InstallCoreHooks() {
     CoreHooks& h = Hooks();
     h.NewRecent = [](int, const QString&) { mRecent::RefreshRecentMenus(); };
-    h.AutoSaveGame = [](bool won) { mAutoSave::AutoSaveGame(won); };
     h.SavePending = [](const QString& path) { return mPending::SavePending(path); };
     h.MarkPendingNowPlaying = [](const QString& path) { mPending::MarkPendingNowPlaying(path); };
-    ConnectScoreHooks(h);
     h.GameClock = [this](bool run) {
         if (run)
             tmrGame->start();
@@ -121,7 +117,6 @@ void frmMain::InstallCoreHooks() {
         if (windowTitle() != title) setWindowTitle(title);
     };
     h.ChooseGame = [this] { QTimer::singleShot(0, this, &frmMain::SelectGame); };
-    h.RandomBackground = [] { mCustomize::RandomBackground(); };
     h.StopReplay = [this] {
         tmrForward->stop();
         tmrBackward->stop();
@@ -212,7 +207,7 @@ void frmMain::ReplayStep(bool forward) {
     qint16 speed = mCustomize::GetReplaySpeed();
     bool more = forward ? gEngine->Redo(speed) : gEngine->Undo(speed);
     if (gEngine->ReplayDamaged()) {
-        mGen::ClearDamagedReplay();
+        gGamePlay->ClearDamagedReplay();
         return;
     }
     if (!more) mGen::StopReplay();

@@ -38,11 +38,6 @@ QString RunSaveDialog(const QString& title, const QString& folder, const QString
 }
 } // namespace
 
-QString AskSaveExact(const QString& title, const QString& proposedName, const QString& filter) {
-    if (Dialog().Save) return Dialog().Save(title, proposedName, filter);
-    return RunSaveDialog(title, QString(), proposedName, filter, QString());
-}
-
 QString AskSaveFile(const QString& title, const QString& proposedPath, const QString& filter,
                     const QString& extension) {
     if (Dialog().Save) return Dialog().Save(title, proposedPath, filter);

@@ -21,8 +21,4 @@ QString AskSaveFile(const QString& title, const QString& proposedPath, const QSt
 // The filter pattern of an extension in both cases: "*.txt *.TXT".
 QString FilterPattern(const QString& extension);
 
-// A fresh save dialog whose chosen name is used exactly as returned: no ending is added and
-// no start folder set. "" on Cancel.
-QString AskSaveExact(const QString& title, const QString& proposedName, const QString& filter);
-
 } // namespace mFile

@@ -36,7 +36,6 @@ protected:
         CoreTest::SetUp();
         mCustomize::InitPlayers();
         gPlay->SetBoard(&board);
-        gGamePlay->Hooks.AutoSaveGame = [](bool won) { mAutoSave::AutoSaveGame(won); };
         folder = gData->AutoSaveFolder();
     }
     void TearDown() override {

@@ -7,6 +7,7 @@
 #include "core/SharedObjects.h"
 #include "core/cData.h"
 #include "core/cFunc.h"
+#include "core/cGamePlay.h"
 #include "core/mCustomize.h"
 #include "core/mRegistry.h"
 #include "platform/ArtProvider.h"
@@ -497,6 +498,26 @@ TEST_F(PaintTest, RandomPicksOfEveryKindStoreNothing) {
         return picks;
     };
     EXPECT_EQ(sequence(), sequence());
+}
+
+TEST_F(PaintTest, EachNewGamePaintsARandomBackgroundWhenSetSoWithNoMainWindow) {
+    ASSERT_TRUE(mc::SetBackIndex(mc::bkColors));
+    for (qint16 when : {qint16(mc::wpGame), qint16(mc::wpNone)}) {
+        ASSERT_TRUE(mc::SetWPTimerValue(when));
+        QSet<QRgb> seen;
+        for (int n = 1; n <= 8; ++n) {
+            canvas.Clear();
+            ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(n))));
+            seen.insert(canvas.Pixmap().toImage().pixel(4, 4));
+        }
+        if (when == mc::wpGame) {
+            EXPECT_FALSE(seen.contains(kPlain.rgb())) << "every deal painted";
+            EXPECT_GE(seen.size(), 2) << "picks differ";
+        } else {
+            EXPECT_EQ(seen, QSet<QRgb>{kPlain.rgb()}) << "no deal paints";
+        }
+    }
+    gGamePlay->ClearArea();
 }
 
 TEST_F(PaintTest, RandomWithNothingToPickChangesNothing) {

@@ -1,4 +1,5 @@
 #include "RandomPlay.h"
+#include "RecordWatch.h"
 #include "TableBuilder.h"
 #include "TestEnv.h"
 
@@ -37,13 +38,11 @@ protected:
         gPlay->SetBoard(&board);
         CoreHooks& h = Hooks();
         h.NewRecent = [this](int list, const QString& v) { recent.append(QString::number(list) + ":" + v); };
-        h.AddScore = [this](qint16 s) { calls.append(QString("score %1").arg(s)); };
-        h.AddSesGame = [this](qint16 w) { calls.append(QString("session %1").arg(w)); };
-        h.AutoSaveGame = [this](bool won) { calls.append(QString("autosave %1").arg(won)); };
         h.GameClock = [this](bool run) { clock = run; };
         h.StartForwardReplay = [this] { ++replays; };
         h.ChooseGame = [this] { ++choices; };
         Hooks().StopReplay = [this] { ++replayStops; };
+        calls.clear();
     }
     void TearDown() override {
         gPlay->SetBoard(nullptr);
@@ -59,7 +58,8 @@ protected:
     QString Saved(const QString& name) { return home->Path() + "/" + name; }
 
     HeadlessBoard board;
-    QStringList recent, calls;
+    QStringList recent;
+    RecordWatch calls;
     bool clock = false;
     int replays = 0, choices = 0, replayStops = 0;
 };
@@ -132,7 +132,7 @@ TEST_F(SessionTest, PauseClockAndRestart) {
     MoveTopCards(2);
     calls.clear();
     ASSERT_TRUE(gGamePlay->Restart());
-    EXPECT_EQ(calls, (QStringList{"score 0", "session 0", "autosave 0"})) << "the abandoned game is recorded";
+    EXPECT_EQ(calls.Seen(), (QStringList{"score 0", "session 0", "autosave 0"})) << "the abandoned game is recorded";
     EXPECT_EQ(gGamePlay->Time(), 0);
     for (qint16 i = 0; i < 104; ++i)
         ASSERT_EQ(gPlay->DeckValue(i), deck[i]);
@@ -494,7 +494,7 @@ TEST_F(SessionTest, APendingGameOpenedDuringAReplaySurvives) {
 TEST_F(SessionTest, ClosingAGameRecordsItsLoss) {
     ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(3))));
     gGamePlay->EndGame(0, false);
-    EXPECT_EQ(calls, (QStringList{"score 0", "session 0", "autosave 0"}));
+    EXPECT_EQ(calls.Seen(), (QStringList{"score 0", "session 0", "autosave 0"}));
     EXPECT_EQ(gGamePlay->Game_Status, gsNone);
     EXPECT_FALSE(gPlay->Dealt());
     EXPECT_EQ(gGamePlay->TitleText(), "Loomwell 6.0");
@@ -521,6 +521,6 @@ TEST_F(SessionTest, ExitKeepsOrEndsTheGame) {
     calls.clear();
     gGamePlay->Unload();
     EXPECT_EQ(mGen::GetUnFin(), 0);
-    EXPECT_EQ(calls, (QStringList{"score 0", "autosave 0"})) << "no session entry at the end";
+    EXPECT_EQ(calls.Seen(), (QStringList{"score 0", "autosave 0"})) << "no session entry at the end";
     EXPECT_TRUE(gPlay->Dealt()) << "the table is not cleared at the end";
 }

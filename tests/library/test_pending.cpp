@@ -1,4 +1,5 @@
 #include "LibraryTest.h"
+#include "RecordWatch.h"
 
 #include "core/CoreHooks.h"
 #include "core/GameHeader.h"
@@ -43,9 +44,8 @@ protected:
         CoreHooks& h = Hooks();
         h.SavePending = [](const QString& path) { return mPending::SavePending(path); };
         h.MarkPendingNowPlaying = [](const QString& path) { mPending::MarkPendingNowPlaying(path); };
-        h.AutoSaveGame = [this](bool won) { calls << QString("autosave %1").arg(won); };
-        h.AddScore = [this](qint16 s) { calls << QString("score %1").arg(s); };
         folder = gData->PendingFolder();
+        calls.clear();
     }
     void TearDown() override {
         mPending::SetMenu(nullptr);
@@ -79,7 +79,7 @@ protected:
     }
     bool SeparatorShown() const { return menu->Action(MenuKeys::Pending)->isVisible(); }
 
-    QStringList calls;
+    RecordWatch calls;
     QString folder;
 };
 

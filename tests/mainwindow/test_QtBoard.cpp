@@ -15,9 +15,11 @@
 #include <QGraphicsItem>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <cmath>
 #include <functional>
@@ -568,6 +570,16 @@ protected:
                                      board->viewport()->rect());
         return image;
     }
+    // What the window system shows of the viewport: what the frames painted, not a new render.
+    QImage Shown() const {
+        QWindow* window = board->windowHandle();
+        const QPoint at = board->viewport()->mapTo(board.get(), QPoint());
+        const QSize size = board->viewport()->size();
+        return window->screen()
+            ->grabWindow(window->winId(), at.x(), at.y(), size.width(), size.height())
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
     // What the viewport paints now.
     QImage Frame() const {
         return board->viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -734,6 +746,37 @@ TEST_F(BoardFrameTest, ADragPaintsTheCarriedCardsOverTheTableAsItWas) {
     EXPECT_FALSE(board->DragsOverPicture());
     EXPECT_EQ(Differences(Frame(), Reference()), 0);
     Release(onLast);
+}
+
+TEST_F(BoardFrameTest, ACardWhosePartOrFaceChangesIsPaintedWholeInTheSameFrame) {
+    FollowThePointer();
+    const QPoint onTop = Pixel(board->Position(BoxKind::Card, pile.back()) + QPointF(500, 300));
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the pile's top lifted", [&] { Press(onTop), MoveTo(onTop + QPoint(2, 1)); }},
+        {"carried away", [&] { MoveTo(onTop + QPoint(150, 200)); }},
+        {"dropped back", [&] { MoveTo(onTop), Release(onTop); }},
+        {"a card dropped on the top", [&] { board->Move(BoxKind::Card, across, 1000, 2440 + 750); }},
+        {"that card taken off again", [&] { board->Move(BoxKind::Card, across, 3600, 2700); }},
+        {"the top turned face down",
+         [&] {
+             board->SetPicture(BoxKind::Card, pile.back(), {BoxPicture::Back, 1});
+         }},
+        {"the card on a back brought under it", [&] { board->BringToFront(BoxKind::Card, onBack[0]); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        board->ShowFrameNow();
+        QApplication::processEvents();
+        EXPECT_FALSE(board->FrameDue()) << what;
+        // Pixel for pixel what a repaint of the whole viewport paints now.
+        const QImage shown = Shown(), whole = Frame();
+        ASSERT_EQ(shown.size(), whole.size());
+        int differ = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                differ += shown.pixel(x, y) != whole.pixel(x, y);
+        EXPECT_EQ(differ, 0) << what;
+    }
 }
 
 // ---- the engine on the board ----

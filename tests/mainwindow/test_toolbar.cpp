@@ -7,6 +7,9 @@
 #include "mainwindow/mToolbar.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
@@ -275,6 +278,24 @@ TEST_F(ToolbarTest, ValuesWrittenByOtherToolsCountAsShownOrFallBackToTheDefault)
     EXPECT_TRUE(Act("Undo")->isVisible());
     EXPECT_TRUE(Act("Save")->isVisible());
     EXPECT_FALSE(Act("Hot")->isVisible());
+}
+
+// A settings file kept from an earlier run: its choices are found under the same keys.
+TEST_F(ToolbarTest, AStoredChoiceOfButtonsLoadsFromTheSettingsFile) {
+    const QString ini = home->ConfigHome() + "/Quenmoor Technologies/Loomwell 6.0.ini";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(ini).absolutePath()));
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("[Toolbar]\r\nNew=0\r\nSelect=0\r\nRestart=0\r\nUndoAll=1\r\nHighScore=1\r\nContents=1\r\n"
+            "Options=0\r\n");
+    f.close();
+    mToolbar::ApplyToolbar(bar.get());
+    // Options was the last shown button of its group: Editor and Wizard keep no separator.
+    EXPECT_EQ(
+        Visible().join(' ').toStdString(),
+        "Open Save Sep2 UndoAll Undo Redo Sep3 AutoPlay Sep4 Pause Sep5 Back Stop Forward Sep6 MovesMan "
+        "Sep7 AddFav Sep8 AddPend Sep9 HighScore GameStat Sep10 Background Sep11 Editor Wizard Rules "
+        "Contents");
 }
 
 TEST_F(ToolbarTest, EachSeparatorFollowsOnlyItsOwnGroup) {

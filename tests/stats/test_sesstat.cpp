@@ -31,7 +31,6 @@ protected:
         mCustomize::InitPlayers();
         gData->SetSesStart(kStart);
         gPlay->SetBoard(&board);
-        ConnectScoreHooks(gGamePlay->Hooks);
     }
     void TearDown() override {
         gPlay->SetBoard(nullptr);
@@ -44,7 +43,7 @@ protected:
         gGamePlay->SetTime(100);
         gGamePlay->EndGame(0, false);
         ASSERT_TRUE(gGamePlay->PlayNumber("Scarab", QVariant(qlonglong(2))));
-        gScore->AddWonGame();
+        gGamePlay->LogGame(true);
         gGamePlay->ClearArea();
         ASSERT_TRUE(gGamePlay->PlayNumber("Plaza", QVariant(QString("77"))));
         gEngine->SaveTrans({.PicID = 0, .DCell = 1, .tMod = tmMove});
