@@ -1,9 +1,9 @@
 #include "core/cSound.h"
 
+#include "core/GameState.h"
 #include "core/RegKeys.h"
 #include "core/SharedObjects.h"
 #include "core/cData.h"
-#include "core/cGamePlay.h"
 #include "core/mRegistry.h"
 #include "platform/WavFile.h"
 #include "platform/cFileSystem.h"
@@ -61,7 +61,7 @@ void cSound::Redo() {
 
 void cSound::AutoPlay() {
     // No game, no automatic move: not even the setting is read.
-    const qint32 status = gGamePlay ? gGamePlay->Game_Status : 0;
+    const qint32 status = m_session ? m_session->Game_Status : 0;
     if (status == 0) return;
     Raise(T::AutoPlay);
 }

@@ -29,6 +29,9 @@ public:
     cSound(const cSound&) = delete;
     cSound& operator=(const cSound&) = delete;
 
+    // The session whose game the automatic-move sound needs on view (none: never).
+    void SetSession(const struct GameState* session) { m_session = session; }
+
     // The thirty events, in the order the Sounds dialog lists them.
     static const QList<SoundTag>& Tags();
 
@@ -83,6 +86,7 @@ private:
     bool Playable(const QString& mFile) const;
 
     std::unique_ptr<SoundPlayer> m_player;
+    const GameState* m_session = nullptr;
     // What the disk said of a path, asked once per path until a sound setting changes: a
     // game start or a move does not look at the disk again each time.
     mutable QHash<QString, bool> m_playable;
