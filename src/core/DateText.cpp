@@ -21,18 +21,87 @@ QString FileDate(const QDateTime& dt) {
     return QLocale::c().toString(dt, QStringLiteral("M/d/yyyy h:mm:ss AP"));
 }
 
-std::optional<QDateTime> ParseFileDate(const QString& text) {
-    static const char* const kForms[] = {
-        "M/d/yyyy h:mm:ss AP", "M/d/yyyy h:mm AP", "M/d/yyyy H:mm:ss", "M/d/yyyy H:mm",
-        "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd",       "M/d/yyyy",
-    };
-    QString t = text.trimmed();
-    QLocale c = QLocale::c();
-    for (const char* form : kForms) {
-        QDateTime dt = c.toDateTime(t, QLatin1String(form));
-        if (dt.isValid()) return dt;
+namespace {
+// The digits at pos, at least min and at most max of them, and no digit after them.
+bool Digits(QStringView t, qsizetype& pos, int min, int max, int* value) {
+    int v = 0, n = 0;
+    while (pos < t.size() && t[pos] >= u'0' && t[pos] <= u'9') {
+        if (++n > max) return false;
+        v = v * 10 + (t[pos++].unicode() - u'0');
     }
-    return std::nullopt;
+    *value = v;
+    return n >= min;
+}
+
+bool Take(QStringView t, qsizetype& pos, char16_t c) {
+    if (pos >= t.size() || t[pos] != c) return false;
+    ++pos;
+    return true;
+}
+
+// Four digits, or a "-" and four digits.
+bool Year(QStringView t, qsizetype& pos, int* year) {
+    const bool negative = Take(t, pos, u'-');
+    if (!Digits(t, pos, 4, 4, year)) return false;
+    if (negative) *year = -*year;
+    return true;
+}
+
+// "am" or "pm" in any case, ending the text.
+bool AmPm(QStringView t, qsizetype pos, bool* pm) {
+    if (t.size() - pos != 2 || (t[pos + 1] != u'M' && t[pos + 1] != u'm')) return false;
+    const char16_t c = t[pos].unicode();
+    *pm = c == u'P' || c == u'p';
+    return *pm || c == u'A' || c == u'a';
+}
+
+bool Finish(int y, int mo, int d, int h, int mi, int s, QDate* day, QTime* at) {
+    const QDate dd(y, mo, d);
+    if (!dd.isValid() || h > 23 || mi > 59 || s > 59) return false;
+    *day = dd;
+    *at = QTime(h, mi, s);
+    return true;
+}
+} // namespace
+
+bool ParseFileDate(QStringView text, QDate* day, QTime* at) {
+    const QStringView t = text.trimmed();
+    qsizetype p = 0;
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    // A month has at most two digits: a "-" or four digits first make it the ISO form.
+    qsizetype lead = 0;
+    while (lead < t.size() && lead < 5 && t[lead] >= u'0' && t[lead] <= u'9')
+        ++lead;
+    if ((!t.isEmpty() && t[0] == u'-') || (lead == 4 && t.size() > 4 && t[4] == u'-')) {
+        // yyyy-MM-dd, then nothing or " HH:mm:ss"
+        if (!Year(t, p, &y) || !Take(t, p, u'-') || !Digits(t, p, 2, 2, &mo) || !Take(t, p, u'-') ||
+            !Digits(t, p, 2, 2, &d))
+            return false;
+        if (p < t.size() && (!Take(t, p, u' ') || !Digits(t, p, 2, 2, &h) || !Take(t, p, u':') ||
+                             !Digits(t, p, 2, 2, &mi) || !Take(t, p, u':') || !Digits(t, p, 2, 2, &s) ||
+                             p != t.size()))
+            return false;
+        return Finish(y, mo, d, h, mi, s, day, at);
+    }
+    // M/d/yyyy, then nothing, or " h:mm[:ss] AP" or " H:mm[:ss]"
+    if (!Digits(t, p, 1, 2, &mo) || !Take(t, p, u'/') || !Digits(t, p, 1, 2, &d) || !Take(t, p, u'/') ||
+        !Year(t, p, &y))
+        return false;
+    if (p == t.size()) return Finish(y, mo, d, 0, 0, 0, day, at);
+    if (!Take(t, p, u' ') || !Digits(t, p, 1, 2, &h) || !Take(t, p, u':') || !Digits(t, p, 2, 2, &mi))
+        return false;
+    if (Take(t, p, u':') && !Digits(t, p, 2, 2, &s)) return false;
+    if (p == t.size()) return Finish(y, mo, d, h, mi, s, day, at);
+    bool pm = false;
+    if (!Take(t, p, u' ') || !AmPm(t, p, &pm) || h > 12) return false;
+    return Finish(y, mo, d, h % 12 + (pm ? 12 : 0), mi, s, day, at);
+}
+
+std::optional<QDateTime> ParseFileDate(const QString& text) {
+    QDate day;
+    QTime at;
+    if (!ParseFileDate(QStringView(text), &day, &at)) return std::nullopt;
+    return QDateTime(day, at);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "core/ScoreBoard.h"
 
 #include "core/DateText.h"
+#include "core/ScoreLogFile.h"
 #include "core/TextForm.h"
 #include "core/mFunc.h"
 
@@ -38,24 +39,18 @@ QString Figures(PrintLine line, const StatRec& s, bool withLost) {
     return line.Text(Time(s.Time), Sep::Comma).Int(s.Moves, Sep::Comma).Int(s.Score).Finish();
 }
 
-QString RecordLine(const ScoreRec& r) {
-    // A date that does not read is shown as it stands.
-    QString date = r.Day.isValid() ? DateText::ShortDate(r.Day) : r.Date;
-    PrintLine line;
-    line.Text(date, Sep::Comma)
-        .Text(r.GName.left(kCut), Sep::Comma)
-        .Text(r.Player.left(kCut), Sep::Comma)
-        .Text(WonLostText(r.Status), Sep::Comma)
-        .Int(r.Score, Sep::Comma)
-        .Int(r.Moves, Sep::Comma)
-        .Text(Time(r.Time))
-        .Text(QString(5, ' '))
-        .Var(r.GameNo);
-    return line.Finish();
+void AddTo(StatRec& s, const ScoreLogFile::Items& r) {
+    s.Add(r.status, r.score, r.moves, r.time);
 }
 } // namespace
 
-QString Text(const ScoreRecords& records, const Source& source) {
+void Tally::Add(const ScoreLogFile::Items& record, const QString& player) {
+    AddTo(all, record);
+    AddTo(players[player], record);
+    AddTo(games[record.gName.toString()], record);
+}
+
+QString Head(const Source& source, const Tally& tally) {
     QString out;
     out += Lines({source.prodName + QLatin1String(" Score Board"), " ", QString(25, '*'), " "});
     out += PrintLine().Text(QStringLiteral("Created By"), Sep::Comma).Text(source.createdBy).Finish();
@@ -63,7 +58,7 @@ QString Text(const ScoreRecords& records, const Source& source) {
     out += Lines({" ", QString(34, '-'), " ", "General Statistics", QString(18, '-')});
     PrintLine header;
     out += Headers(header, {"Played", "Won", "Lost", "Time", "Moves", "Score"}).Finish();
-    out += Figures(PrintLine(), records.GenStat(), true);
+    out += Figures(PrintLine(), tally.all, true);
 
     out += Lines({" ", " ", "Player Statistics", QString(17, '-')});
     PrintLine playerHeader;
@@ -71,7 +66,7 @@ QString Text(const ScoreRecords& records, const Source& source) {
     for (const QString& player : source.players) {
         PrintLine line;
         line.Text(player, Sep::Comma);
-        out += Figures(line, records.PlayerWiseStat(player), true);
+        out += Figures(line, tally.players.value(player), true);
     }
 
     out += Lines({" ", " ", "Games Statistics", QString(16, '-')});
@@ -82,16 +77,34 @@ QString Text(const ScoreRecords& records, const Source& source) {
         // A name longer than the column runs on without padding.
         PrintLine line;
         line.Text(game + QString(std::max<qsizetype>(0, kGameColumn - game.size()), ' '));
-        out += Figures(line, records.GameWiseStat(game), false);
+        out += Figures(line, tally.games.value(game), false);
     }
 
     out += Lines({" ", " ", "Full Statistics", QString(14, '-')});
     PrintLine fullHeader;
     out += Headers(fullHeader, {"Date", "Game", "Player", "Status", "Score", "Moves", "Time", "Game No"})
                .Finish();
-    for (const ScoreRec& r : records.Records())
-        out += RecordLine(r);
     return out;
+}
+
+QString RecordLines::Line(const ScoreLogFile::Items& r, const QString& player) {
+    // A date that does not read is shown as it stands.
+    if (r.day.isValid() && (m_dayText.isEmpty() || r.day.toJulianDay() != m_day)) {
+        m_day = r.day.toJulianDay();
+        m_dayText = DateText::ShortDate(r.day);
+    }
+    const QString date = r.day.isValid() ? m_dayText : r.date.toString();
+    PrintLine line;
+    line.Text(date, Sep::Comma)
+        .Text(r.gName.left(kCut).toString(), Sep::Comma)
+        .Text(player.left(kCut), Sep::Comma)
+        .Text(WonLostText(r.status), Sep::Comma)
+        .Int(r.score, Sep::Comma)
+        .Int(r.moves, Sep::Comma)
+        .Text(Time(r.time))
+        .Text(QString(5, ' '))
+        .Var(r.gameNo.ToVariant());
+    return line.Finish();
 }
 
 } // namespace ScoreBoard

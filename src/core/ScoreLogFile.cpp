@@ -7,14 +7,22 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
 #include <limits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ScoreLogFile {
 namespace {
 constexpr int kItems = 7;
+// Far more than any date text of any locale.
+constexpr qsizetype kMaxDateChars = 64;
 
 struct Field {
     QStringView text;
@@ -28,6 +36,10 @@ bool IsBlank(QChar c) {
 // Splits a line into exactly seven items; false for any other count or an unclosed quote.
 bool SplitLine(QStringView line, std::array<Field, kItems>& out) {
     qsizetype pos = 0, n = line.size();
+    // Control characters before the first item are what a torn write left (a block of NULs);
+    // the line after them is whole.
+    while (pos < n && (IsBlank(line[pos]) || line[pos].unicode() < 0x20))
+        ++pos;
     int count = 0;
     while (true) {
         while (pos < n && IsBlank(line[pos]))
@@ -85,87 +97,89 @@ template <class Int> std::optional<Int> ReadInt(const Field& f) {
         return ToInt32(*d);
 }
 
-QVariant GameNumber(const Field& f) {
-    QString text = f.text.toString();
-    if (f.quoted) return QVariant(text);
-    if (auto n = ParseNumber(text)) {
-        if (*n == static_cast<double>(static_cast<qlonglong>(*n)))
-            return QVariant(static_cast<qlonglong>(*n));
-        return QVariant(*n);
+GameNumber ReadGameNumber(const Field& f) {
+    GameNumber g;
+    g.text = f.text;
+    if (f.quoted) return g;
+    // Sign and digits read directly, as long as they fit in 64 bits.
+    QStringView t = f.text;
+    const bool negative = t.startsWith('-');
+    qsizetype k = negative || t.startsWith('+') ? 1 : 0;
+    if (t.size() > k) {
+        quint64 v = 0;
+        bool fits = true;
+        for (; k < t.size() && t[k] >= '0' && t[k] <= '9' && fits; ++k)
+            fits = !__builtin_mul_overflow(v, 10u, &v) && !__builtin_add_overflow(v, t[k].unicode() - u'0', &v);
+        constexpr quint64 kMax = quint64(std::numeric_limits<qint64>::max());
+        if (k == t.size() && fits && v <= kMax + (negative ? 1 : 0)) {
+            g.kind = GameNumber::Integer;
+            g.integer = negative ? qint64(0 - v) : qint64(v);
+            return g;
+        }
     }
-    return QVariant(text);
+    auto n = ParseNumber(t.toString());
+    if (!n) return g;
+    if (*n != std::trunc(*n)) {
+        g.kind = GameNumber::Real;
+        g.real = *n;
+        return g;
+    }
+    // 2^63: beyond it no 64-bit integer holds the number, and the field is kept as written.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (*n >= -kLimit && *n < kLimit) {
+        g.kind = GameNumber::Integer;
+        g.integer = static_cast<qint64>(*n);
+    }
+    return g;
 }
 
-// Digits at pos, at least min and at most max of them.
-bool Digits(QStringView t, qsizetype& pos, int min, int max, int* value) {
-    int v = 0, n = 0;
-    while (pos < t.size() && n < max && t[pos] >= '0' && t[pos] <= '9') {
-        v = v * 10 + (t[pos++].unicode() - '0');
-        ++n;
-    }
-    *value = v;
-    return n >= min;
-}
-
-bool Expect(QStringView t, qsizetype& pos, QChar c) {
-    if (pos >= t.size() || t[pos] != c) return false;
-    ++pos;
+// What a date text of any form can hold: printable characters, no quote, a date's length.
+bool MayBeDate(QStringView t) {
+    if (t.size() > kMaxDateChars) return false;
+    for (QChar c : t)
+        if (!c.isPrint() || c == '"') return false;
     return true;
 }
 
-// "M/d/yyyy h:mm:ss AM"
-bool ParseFixedDate(QStringView t, QDate* day, QTime* at) {
-    qsizetype p = 0;
-    int mo, d, y, h, mi, s;
-    if (!Digits(t, p, 1, 2, &mo) || !Expect(t, p, '/') || !Digits(t, p, 1, 2, &d) || !Expect(t, p, '/') ||
-        !Digits(t, p, 4, 4, &y) || !Expect(t, p, ' ') || !Digits(t, p, 1, 2, &h) || !Expect(t, p, ':') ||
-        !Digits(t, p, 2, 2, &mi) || !Expect(t, p, ':') || !Digits(t, p, 2, 2, &s) || !Expect(t, p, ' '))
-        return false;
-    if (t.size() - p != 2 || (t[p + 1] != 'M' && t[p + 1] != 'm')) return false;
-    QChar ap = t[p].toUpper();
-    if ((ap != 'A' && ap != 'P') || h < 1 || h > 12) return false;
-    int hour = h % 12 + (ap == 'P' ? 12 : 0);
-    QDate dd(y, mo, d);
-    QTime tt(hour, mi, s);
-    if (!dd.isValid() || !tt.isValid()) return false;
-    *day = dd;
-    *at = tt;
+bool IsBlankLine(QStringView line) {
+    for (QChar c : line)
+        if (!IsBlank(c)) return false;
     return true;
 }
 
-// Bytes of a regular file of bounded size: never blocks on a FIFO or a device.
-bool ReadBounded(const QString& path, QByteArray* bytes, QString* error) {
-    QFileInfo info(path);
-    if (!info.isFile()) {
-        *error = QStringLiteral("It is not a file.");
-        return false;
+// The text of one line's bytes: ASCII widened directly, anything else as UTF-8 when it is
+// that, else as the old code page (old versions wrote the code page, new ones UTF-8, and a
+// log may hold both).
+void DecodeLine(const char* bytes, qsizetype n, QString& into) {
+    bool ascii = true;
+    for (qsizetype i = 0; i < n && ascii; ++i)
+        ascii = static_cast<unsigned char>(bytes[i]) < 0x80;
+    if (!ascii) {
+        into = TextFile::Decode(QByteArray::fromRawData(bytes, n));
+        return;
     }
-    if (info.size() > kMaxBytes) {
-        *error = QStringLiteral("It is larger than %1 MB.").arg(kMaxBytes >> 20);
-        return false;
-    }
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        *error = f.errorString();
-        return false;
-    }
-    *bytes = f.read(kMaxBytes + 1);
-    if (f.error() != QFileDevice::NoError || bytes->size() > kMaxBytes) {
-        *error = bytes->size() > kMaxBytes ? QStringLiteral("It is too large.") : f.errorString();
-        return false;
-    }
-    return true;
+    into.resize(n);
+    char16_t* out = reinterpret_cast<char16_t*>(into.data());
+    for (qsizetype i = 0; i < n; ++i)
+        out[i] = static_cast<unsigned char>(bytes[i]);
 }
 
-template <class Each> void ForEachLine(QStringView text, Each each) {
-    qsizetype start = 0, n = text.size();
-    for (qsizetype i = 0; i <= n; ++i) {
-        if (i < n && text[i] != '\r' && text[i] != '\n') continue;
-        if (i > start) each(text.mid(start, i - start));
-        start = i + 1;
-    }
+QString ErrorText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 } // namespace
+
+QVariant GameNumber::ToVariant() const {
+    switch (kind) {
+    case Integer:
+        return QVariant(static_cast<qlonglong>(integer));
+    case Real:
+        return QVariant(real);
+    case Text:
+        break;
+    }
+    return QVariant(text.toString());
+}
 
 QString Line(const QDateTime& when, const QString& gName, const QVariant& gameNo, qint32 time, qint32 moves,
              qint32 score, qint16 status) {
@@ -180,17 +194,7 @@ QString Line(const QDateTime& when, const QString& gName, const QVariant& gameNo
         .Finish();
 }
 
-bool ParseDate(const QString& text, QDate* day, QTime* at) {
-    if (ParseFixedDate(text, day, at)) return true;
-    if (auto dt = DateText::ParseFileDate(text)) {
-        *day = dt->date();
-        *at = dt->time();
-        return true;
-    }
-    return false;
-}
-
-std::optional<ScoreRec> ParseLine(QStringView line, const QString& player) {
+std::optional<Items> ReadItems(QStringView line) {
     std::array<Field, kItems> f;
     if (!SplitLine(line, f)) return std::nullopt;
     auto time = ReadInt<qint32>(f[3]);
@@ -198,56 +202,116 @@ std::optional<ScoreRec> ParseLine(QStringView line, const QString& player) {
     auto score = ReadInt<qint32>(f[5]);
     auto status = ReadInt<qint16>(f[6]);
     if (!time || !moves || !score || !status) return std::nullopt;
-    ScoreRec r;
-    r.Date = f[0].text.toString();
-    if (ParseDate(r.Date, &r.Day, &r.At)) {
-        r.MonthKey = MonthKeyOf(r.Day);
-    } else {
-        r.Day = QDate();
-        r.At = QTime();
+    Items r;
+    if (MayBeDate(f[0].text)) {
+        r.date = f[0].text;
+        if (!DateText::ParseFileDate(r.date, &r.day, &r.at)) r.day = QDate();
     }
-    r.GName = f[1].text.toString();
-    r.GameNo = GameNumber(f[2]);
-    r.Time = *time;
-    r.Moves = *moves;
-    r.Score = *score;
-    r.Status = *status;
+    r.gName = f[1].text;
+    r.gameNo = ReadGameNumber(f[2]);
+    r.time = *time;
+    r.moves = *moves;
+    r.score = *score;
+    r.status = *status;
+    return r;
+}
+
+std::optional<ScoreRec> ParseLine(QStringView line, const QString& player) {
+    auto items = ReadItems(line);
+    if (!items) return std::nullopt;
+    ScoreRec r;
+    r.Date = items->date.toString();
+    if (items->day.isValid()) {
+        r.Day = items->day;
+        r.At = items->at;
+        r.MonthKey = MonthKeyOf(r.Day);
+    }
+    r.GName = items->gName.toString();
+    r.GameNo = items->gameNo.ToVariant();
+    r.Time = items->time;
+    r.Moves = items->moves;
+    r.Score = items->score;
+    r.Status = items->status;
     r.Player = player;
     return r;
 }
 
-ReadResult Read(const QString& path, const QString& player, QVector<ScoreRec>& into) {
+ReadResult Scan(const QString& path, const std::function<void(const Items&)>& each, qint64 limit) {
     ReadResult result;
-    if (path.isEmpty() || !QFileInfo::exists(path)) return result;
-    QByteArray bytes;
-    if (!ReadBounded(path, &bytes, &result.error)) {
+    if (path.isEmpty()) return result;
+    auto fail = [&](const QString& why) {
         result.ok = false;
+        result.error = why;
         return result;
+    };
+    // Opened without blocking, so a FIFO in the log's place cannot hold the program.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return result;
+        return fail(ErrorText(errno));
     }
-    auto take = [&](QStringView line) {
-        bool blank = true;
-        for (QChar c : line)
-            blank = blank && IsBlank(c);
-        if (blank) return;
-        if (auto r = ParseLine(line, player))
-            into.append(std::move(*r));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return fail(ErrorText(errno));
+    if (!S_ISREG(st.st_mode)) return fail(QStringLiteral("It is not a file."));
+    if (st.st_size > kMaxBytes) return fail(QStringLiteral("It is larger than %1 MB.").arg(kMaxBytes >> 20));
+
+    QString text;
+    auto take = [&](const char* bytes, qsizetype n) {
+        DecodeLine(bytes, n, text);
+        if (IsBlankLine(text)) return;
+        if (auto items = ReadItems(text))
+            each(*items);
         else
             ++result.skipped;
     };
-    // Old versions wrote the code page, new ones UTF-8, and a log may hold both: a file that
-    // is not UTF-8 throughout is decoded line by line.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) {
-        ForEachLine(text, take);
-        return result;
+    constexpr qsizetype kBlock = qsizetype(1) << 20;
+    QByteArray block(kBlock, Qt::Uninitialized);
+    QByteArray carry; // the start of a line the block ended in
+    bool overlong = false;
+    const qint64 cap = std::min(limit, kMaxBytes + 1);
+    while (result.bytes < cap) {
+        const qint64 want = std::min<qint64>(kBlock, cap - result.bytes);
+        const ssize_t got = ::read(fd, block.data(), size_t(want));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return fail(ErrorText(errno));
+        }
+        if (got == 0) break;
+        result.bytes += got;
+        if (result.bytes > kMaxBytes) return fail(QStringLiteral("It is larger than %1 MB.").arg(kMaxBytes >> 20));
+        const char* p = block.constData();
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < got; ++i) {
+            if (p[i] != '\r' && p[i] != '\n') continue;
+            if (!carry.isEmpty() || overlong) {
+                if (!overlong) carry.append(p + start, i - start);
+                if (overlong || carry.size() > kMaxLineBytes)
+                    ++result.skipped;
+                else
+                    take(carry.constData(), carry.size());
+                carry.clear();
+                overlong = false;
+            } else if (i > start) {
+                take(p + start, i - start);
+            }
+            start = i + 1;
+        }
+        if (start < got && !overlong) {
+            carry.append(p + start, got - start);
+            if (carry.size() > kMaxLineBytes) {
+                overlong = true;
+                carry.clear();
+            }
+        }
     }
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= bytes.size(); ++i) {
-        if (i < bytes.size() && bytes[i] != '\r' && bytes[i] != '\n') continue;
-        if (i > start) take(TextFile::Decode(bytes.mid(start, i - start)));
-        start = i + 1;
-    }
+    if (overlong)
+        ++result.skipped;
+    else if (!carry.isEmpty())
+        take(carry.constData(), carry.size());
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include "core/ScoreLogFile.h"
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
+#include "core/WaitCursor.h"
 #include "core/cData.h"
 #include "core/cGamePlay.h"
 #include "core/mCustomize.h"
@@ -27,6 +28,15 @@ void cScore::AddScore(qint16 mWon) {
         UserMessages::MsgBox(
             QStringLiteral("The game could not be written to the score log \"%1\".\n%2").arg(path, why),
             Buttons::Ok, Icon::Exclamation);
+}
+
+void cScore::OpenAllScoreAndTell() {
+    OpenAllScore();
+    const QStringList unread = UnreadFiles();
+    if (unread.isEmpty()) return;
+    UserMessages::MsgBox(QStringLiteral("These score logs could not be read whole, so their games are left out:\n") +
+                             unread.join('\n'),
+                         Buttons::Ok, Icon::Exclamation);
 }
 
 void cScore::AddSesGame(qint16 mWon) {
@@ -73,7 +83,7 @@ void cScore::ClearStat() {
                          Icon::Information);
 }
 
-bool cScore::WriteScoreBoard(const QString& path, const ScoreRecords& records, QString* error) const {
+bool cScore::WriteScoreBoard(const QString& path, QString* error) const {
     ScoreBoard::Source source;
     source.prodName = gData->ProdName();
     source.createdBy = mCustomize::GetCurPlayer();
@@ -81,16 +91,44 @@ bool cScore::WriteScoreBoard(const QString& path, const ScoreRecords& records, Q
     source.players = mCustomize::GetPlayerNames();
     for (qint16 id = 1; id <= gData->TotalGames(); ++id)
         source.games.append(gData->GetGName(id));
-    return TextFile::Write(path, ScoreBoard::Text(records, source), error);
+    auto unread = [&](const QString& log, const QString& why) {
+        *error = QStringLiteral("The score log \"%1\" could not be read whole, so the report would leave its "
+                                "games out.\n%2")
+                     .arg(log, why);
+        return false;
+    };
+
+    // The totals first; the second reading stops where the first did, so a game added
+    // meanwhile does not make the lines disagree with the totals.
+    WaitCursor wait(LogBytes() > kWaitBytes);
+    ScoreBoard::Tally tally;
+    QVector<qint64> read;
+    for (const QString& player : source.players) {
+        const QString log = mCustomize::PlayerScoreFile(player);
+        auto result = ScoreLogFile::Scan(log, [&](const ScoreLogFile::Items& r) { tally.Add(r, player); });
+        if (!result.ok) return unread(log, result.error);
+        read.append(result.bytes);
+    }
+
+    TextFile::Writer out(path);
+    if (!out.Open(error)) return false;
+    out.Put(ScoreBoard::Head(source, tally));
+    ScoreBoard::RecordLines lines;
+    for (qsizetype i = 0; i < source.players.size(); ++i) {
+        const QString& player = source.players[i];
+        const QString log = mCustomize::PlayerScoreFile(player);
+        auto result = ScoreLogFile::Scan(
+            log, [&](const ScoreLogFile::Items& r) { out.Put(lines.Line(r, player)); }, read[i]);
+        if (!result.ok) return unread(log, result.error);
+    }
+    return out.Commit(error);
 }
 
 void cScore::ExportStat(const std::function<QString()>& askFileName) {
     const QString path = askFileName ? askFileName() : QString();
     if (path.isEmpty()) return;
-    ScoreRecords own;
-    own.OpenAllScore();
     QString why;
-    if (!WriteScoreBoard(path, own, &why)) {
+    if (!WriteScoreBoard(path, &why)) {
         UserMessages::MsgBox(
             QStringLiteral("The statistics could not be exported to \"%1\".\n%2").arg(path, why), Buttons::Ok,
             Icon::Exclamation);

@@ -15,6 +15,10 @@ public:
     // One entry in this run's list, for the Session Statistics.
     void AddSesGame(qint16 mWon);
 
+    // OpenAllScore for a statistics window: a log that could not be read whole is named in
+    // a message, so no one takes its missing games for none played.
+    void OpenAllScoreAndTell();
+
     qint16 SesTop() const { return static_cast<qint16>(m_sesGames.size()); }
     ScoreRec GetSesGame(qint16 index) const;
     StatRec SesStat() const;
@@ -24,11 +28,13 @@ public:
     void ClearStat();
 
     // The score board report: asks for the file name (an empty answer ends it without a
-    // message), loads every player's records into a list of its own, so the records a dialog
-    // has loaded stay, writes the report whole and confirms.
+    // message), reads every player's score log as it is now, leaving the records a dialog
+    // has loaded as they are, writes the report and confirms. A log that cannot be read
+    // whole stops it, named in the message: the report would leave its games out.
     void ExportStat(const std::function<QString()>& askFileName);
-    // The report file replaced whole; false with *error set, the old file left as it was.
-    bool WriteScoreBoard(const QString& path, const ScoreRecords& records, QString* error) const;
+    // The report file replaced whole, written while the logs are read (once for the totals,
+    // once for the record lines); false with *error set, the old file left as it was.
+    bool WriteScoreBoard(const QString& path, QString* error) const;
 
 private:
     QVector<ScoreRec> m_sesGames;

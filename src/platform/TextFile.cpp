@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -115,31 +116,95 @@ bool Write(const QString& path, const QString& content, QString* error) {
 }
 
 bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error) *error = f.errorString();
-        return false;
+    Writer w(path);
+    if (!w.Open(error)) return false;
+    w.PutBytes(bytes);
+    return w.Commit(error);
+}
+
+namespace {
+constexpr qsizetype kWriteBlock = qsizetype(1) << 16;
+} // namespace
+
+Writer::Writer(const QString& path) : m_file(std::make_unique<QSaveFile>(path)) {}
+
+Writer::~Writer() {
+    if (m_file->isOpen()) m_file->cancelWriting();
+}
+
+bool Writer::Open(QString* error) {
+    if (m_file->open(QIODevice::WriteOnly)) return true;
+    if (error) *error = m_file->errorString();
+    return false;
+}
+
+bool Writer::Drain() {
+    if (!m_failed && !m_buffer.isEmpty() && m_file->write(m_buffer) != m_buffer.size()) m_failed = true;
+    m_buffer.clear();
+    return !m_failed;
+}
+
+void Writer::Put(const QString& text) {
+    m_buffer += text.toUtf8();
+    if (m_buffer.size() >= kWriteBlock) Drain();
+}
+
+void Writer::PutBytes(const QByteArray& bytes) {
+    if (m_buffer.isEmpty() && bytes.size() >= kWriteBlock) {
+        if (!m_failed && m_file->write(bytes) != bytes.size()) m_failed = true;
+        return;
     }
+    m_buffer += bytes;
+    if (m_buffer.size() >= kWriteBlock) Drain();
+}
+
+bool Writer::Commit(QString* error) {
     // QSaveFile::commit() reports success even when its own final flush failed (a full disk),
     // so the flush is done and checked here first.
-    if (f.write(bytes) != bytes.size() || !f.flush() || f.error() != QFileDevice::NoError || !f.commit()) {
-        if (error) *error = f.errorString();
-        f.cancelWriting();
+    if (!Drain() || !m_file->flush() || m_file->error() != QFileDevice::NoError || !m_file->commit()) {
+        if (error) *error = m_file->errorString();
+        if (m_file->isOpen()) m_file->cancelWriting();
         return false;
     }
     return true;
 }
 
 bool Append(const QString& path, const QString& content, QString* error) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        if (error) *error = f.errorString();
+    auto fail = [&](int err) {
+        if (error) *error = QString::fromLocal8Bit(std::strerror(err));
         return false;
-    }
-    QByteArray bytes = content.toUtf8();
-    if (f.write(bytes) != bytes.size() || !f.flush()) {
-        if (error) *error = f.errorString();
-        return false;
+    };
+    const QByteArray name = QFile::encodeName(path);
+    const bool existed = ::access(name.constData(), F_OK) == 0;
+    const int fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd < 0) return fail(errno);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return fail(errno);
+    if (!S_ISREG(st.st_mode)) return fail(EINVAL);
+    // Another copy appending to the same file waits, so the size taken here is where this
+    // line begins and a failed line can be taken back exactly.
+    ::flock(fd, LOCK_EX);
+    if (::fstat(fd, &st) != 0) return fail(errno);
+    const off_t before = st.st_size;
+    const QByteArray bytes = content.toUtf8();
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int err = n < 0 ? errno : ENOSPC;
+            // The bytes that fitted would be a torn line: the file goes back to what it was.
+            const bool undone = !existed && before == 0 ? ::unlink(name.constData()) == 0
+                                                        : ::ftruncate(fd, before) == 0;
+            fail(err);
+            if (!undone && error) *error += QStringLiteral(" The part written could not be taken back.");
+            return false;
+        }
+        done += n;
     }
     return true;
 }

@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
+class QSaveFile;
+
 // Whole text files. Written as UTF-8 with CR LF line ends (the writers put the CR LF);
 // a file that is not valid UTF-8 is read as Windows-1252 so files from the old code page open.
 namespace TextFile {
@@ -29,7 +33,31 @@ bool Write(const QString& path, const QString& content, QString* error = nullptr
 // The same for bytes as they are (a file of another program, edited in place).
 bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
-// Adds to the end of the file and flushes it (the score log).
+// A file written in pieces and put in place in one step, as Write does, for a text too large
+// to be built whole first. Nothing is replaced unless Commit succeeds.
+class Writer {
+public:
+    explicit Writer(const QString& path);
+    ~Writer();
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    bool Open(QString* error = nullptr);
+    // Kept in a buffer and written a block at a time; a failure shows at Commit.
+    void Put(const QString& text);
+    void PutBytes(const QByteArray& bytes);
+    bool Commit(QString* error = nullptr);
+
+private:
+    bool Drain();
+
+    std::unique_ptr<QSaveFile> m_file;
+    QByteArray m_buffer;
+    bool m_failed = false;
+};
+
+// Adds to the end of the file, written through at once (the score log). An append that
+// fails, a full disk included, takes back what it wrote: the file is left as it was.
 bool Append(const QString& path, const QString& content, QString* error = nullptr);
 
 } // namespace TextFile

@@ -48,7 +48,7 @@ const QVector<GameStatLogic::Span>& GameStatLogic::Spans() {
 }
 
 void GameStatLogic::Load() {
-    gScore->OpenAllScore();
+    gScore->OpenAllScoreAndTell();
     const StatRec t = gScore->GenStat();
     m_general = {
         "Games Played : " + N(t.Played),

@@ -55,7 +55,7 @@ bool ScoreAbove0(const ScoreRec& r) {
     return r.Score > 0;
 }
 bool Dated(const ScoreRec& r) {
-    return !r.Date.isEmpty();
+    return r.Day.isValid() || !r.Date.isEmpty();
 }
 } // namespace
 
@@ -66,7 +66,7 @@ const QStringList& HighScoreLogic::FinItems() {
 }
 
 void HighScoreLogic::Load() {
-    gScore->OpenAllScore();
+    gScore->OpenAllScoreAndTell();
     using C = Column;
     gScore->Sort(QString(), QString(), 0);
     m_top = Rows(false, {C::Game, C::Player, C::Score, C::Time, C::Moves, C::Status, C::Date, C::GameNo},

@@ -27,7 +27,7 @@ const QStringList& LogStatLogic::Headers() {
 }
 
 void LogStatLogic::Load() {
-    gScore->OpenAllScore();
+    gScore->OpenAllScoreAndTell();
     m_playerItems = QStringList{QStringLiteral("All Players")} + mCustomize::GetPlayerNames();
     m_gameItems = {QStringLiteral("All Games")};
     for (qint16 id = 1; id <= gData->TotalGames(); ++id)
@@ -58,11 +58,10 @@ void LogStatLogic::SelectPeriod(int index) {
     Filter();
 }
 
-bool LogStatLogic::InPeriod(const ScoreRec& r, const QDate& today) const {
-    const QDate& day = r.Day;
+bool LogStatLogic::InPeriod(const ScoreRecords::Entry& r, qint64 today, qint32 thisMonth) const {
     // A date that does not read belongs to no period; a future one to none either.
-    if (!day.isValid()) return false;
-    const qint64 days = day.daysTo(today);
+    if (!r.Dated()) return false;
+    const qint64 days = today - r.day;
     if (days < 0) return false;
     switch (m_period) {
     case 0:
@@ -74,31 +73,35 @@ bool LogStatLogic::InPeriod(const ScoreRec& r, const QDate& today) const {
     case 3:
         return days <= 30;
     case 4:
-        return MonthKeyOf(today) - r.MonthKey <= 3;
+        return thisMonth - r.month <= 3;
     case 5:
-        return MonthKeyOf(today) - r.MonthKey <= 5;
+        return thisMonth - r.month <= 5;
     }
     return true;
 }
 
 void LogStatLogic::Filter() {
     m_shown.clear();
-    const QString player = m_player > 0 ? m_playerItems[m_player] : QString();
-    const QString game = m_game > 0 ? m_gameItems[m_game] : QString();
+    // Names no record has match nothing; the others compare as indices.
+    const qint32 player = m_player > 0 ? gScore->NameIndex(m_playerItems[m_player]) : -1;
+    const qint32 game = m_game > 0 ? gScore->NameIndex(m_gameItems[m_game]) : -1;
+    if ((m_player > 0 && player < 0) || (m_game > 0 && game < 0)) return;
     const QDate today = Clock::Now().date();
-    const QVector<ScoreRec>& records = gScore->Records();
+    const qint64 day = today.toJulianDay();
+    const qint32 month = MonthKeyOf(today);
+    const QVector<ScoreRecords::Entry>& records = gScore->Entries();
     for (qint32 i = 0; i < records.size(); ++i) {
-        const ScoreRec& r = records[i];
-        if (m_player > 0 && r.Player != player) continue;
-        if (m_game > 0 && r.GName != game) continue;
-        if (m_period != kShowAll && !InPeriod(r, today)) continue;
+        const ScoreRecords::Entry& r = records[i];
+        if (m_player > 0 && r.player != player) continue;
+        if (m_game > 0 && r.game != game) continue;
+        if (m_period != kShowAll && !InPeriod(r, day, month)) continue;
         m_shown.append(i);
     }
 }
 
 QString LogStatLogic::Cell(int row, int column) const {
     if (row < 0 || row >= m_shown.size() || m_shown[row] >= gScore->ScoreTop()) return QString();
-    const ScoreRec& r = gScore->Records()[m_shown[row]];
+    const ScoreRec r = gScore->GetScore(m_shown[row] + 1);
     switch (column) {
     case 0:
         return StatText::Date(r);

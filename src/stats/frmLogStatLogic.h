@@ -35,7 +35,7 @@ public:
 
 private:
     void Filter();
-    bool InPeriod(const ScoreRec& r, const QDate& today) const;
+    bool InPeriod(const ScoreRecords::Entry& r, qint64 today, qint32 thisMonth) const;
 
     QStringList m_playerItems, m_gameItems;
     int m_player = 0, m_game = 0, m_period = 0;

@@ -9,7 +9,9 @@
 #include "core/cGamePlay.h"
 #include "core/cGames.h"
 #include "core/cPlay.h"
+#include "core/cScore.h"
 #include "core/mAutoSave.h"
+#include "core/mCustomize.h"
 #include "core/mGen.h"
 #include "core/mOptions.h"
 #include "core/mRegistry.h"
@@ -17,6 +19,7 @@
 #include "library/mFavorites.h"
 #include "library/mGameFiles.h"
 #include "library/mPending.h"
+#include "platform/TextFile.h"
 #include "platform/mFileDialogs.h"
 
 #include <QDir>
@@ -141,6 +144,25 @@ TEST_F(FullDiskTest, EveryWriterLeavesItsFileAsItWasAndSaysSo) {
              return false; // the message tells
          },
          "The game could not be saved"},
+        {"score log",
+         [] {
+             mCustomize::InitPlayers();
+             // The last page of the file has room for a few bytes: a line would be torn there.
+             const QString log = mCustomize::PlayerScoreFile(mCustomize::GetCurPlayer());
+             QByteArray lines;
+             while (lines.size() < 2 * 4096 - 10)
+                 lines += "\"10/1/2005 11:31:55 AM\",\"Spider\",1,10,20,30,1\r\n";
+             lines.truncate(2 * 4096 - 12);
+             lines += "\r\n";
+             EXPECT_TRUE(TextFile::WriteBytes(log, lines));
+             return log;
+         },
+         [] {
+             EXPECT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(7))));
+             gScore->AddScore(0);
+             return false; // the message tells
+         },
+         "The game could not be written to the score log"},
         {"auto-saved games",
          [] {
              EXPECT_TRUE(mOptions::SetEnableInc(1));
@@ -192,6 +214,18 @@ TEST_F(FullDiskTest, EveryWriterLeavesItsFileAsItWasAndSaysSo) {
         }
         gGamePlay->ClearArea();
     }
+}
+
+TEST_F(FullDiskTest, AScoreLogBegunOnAFullDiskIsNotLeftBehind) {
+    mCustomize::InitPlayers();
+    const QString log = mCustomize::PlayerScoreFile(mCustomize::GetCurPlayer());
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(8))));
+    disk->Fill();
+    gScore->AddScore(0);
+    disk->Free();
+    EXPECT_FALSE(QFile::exists(log));
+    ASSERT_EQ(messages->texts.size(), 1);
+    EXPECT_TRUE(messages->texts[0].startsWith("The game could not be written to the score log"));
 }
 
 // The default custom picture is made whenever it is missing or damaged: a full disk must not

@@ -12,10 +12,14 @@
 #include "core/cScore.h"
 #include "core/mOptions.h"
 #include "core/mCustomize.h"
+#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+
+#include <limits>
 
 #include <sys/stat.h>
 
@@ -115,6 +119,63 @@ TEST(ScoreLogLine, TolerantReader) {
         EXPECT_EQ(ScoreLogFile::ParseLine(QString::fromUtf8(c.line), "P").has_value(), c.reads) << c.line;
 }
 
+TEST(ScoreLogLine, GameNumbersNoIntegerHoldsAreKeptAsWritten) {
+    struct Case {
+        const char* item;
+        QVariant gameNo;
+    } cases[] = {
+        {"123456", QVariant(qlonglong(123456))},
+        {"-7", QVariant(qlonglong(-7))},
+        {"1.5", QVariant(1.5)},
+        {"9223372036854775807", QVariant(qlonglong(9223372036854775807LL))},
+        {"-9223372036854775808", QVariant(qlonglong(std::numeric_limits<qint64>::min()))},
+        {"12345678901234567", QVariant(qlonglong(12345678901234567LL))}, // past a double's digits
+        {"2e3", QVariant(qlonglong(2000))},
+        // Beyond 64 bits: no integer holds them, and the line's other items still count.
+        {"1e+23", QVariant(QString("1e+23"))},
+        {"-1e+23", QVariant(QString("-1e+23"))},
+        {"9223372036854775808", QVariant(QString("9223372036854775808"))},
+        {"99999999999999999999999", QVariant(QString("99999999999999999999999"))},
+        {"1e400", QVariant(QString("1e400"))},
+        {"abc", QVariant(QString("abc"))},
+    };
+    for (const Case& c : cases) {
+        const QString line = QString("\"10/1/2005 11:31:55 AM\",\"Scarab\",%1,754,312,771,1").arg(c.item);
+        auto r = ScoreLogFile::ParseLine(line, "P");
+        ASSERT_TRUE(r) << c.item;
+        EXPECT_EQ(r->GameNo, c.gameNo) << c.item;
+        EXPECT_EQ(r->GameNo.typeId(), c.gameNo.typeId()) << c.item;
+        EXPECT_EQ(r->Score, 771) << c.item;
+        EXPECT_EQ(r->Day, QDate(2005, 10, 1)) << c.item;
+    }
+}
+
+TEST(ScoreLogLine, TheDateHoldsOnlyWhatADateCan) {
+    struct Case {
+        QByteArray line;
+        QString date;
+        QDate day;
+    } cases[] = {
+        // A block of NULs a torn write left before the line: the line after it is whole.
+        {QByteArray(40, '\0') + "\"10/1/2005 11:31:55 AM\",\"Scarab\",1,2,3,4,1", "10/1/2005 11:31:55 AM",
+         QDate(2005, 10, 1)},
+        {"\x01\x02 \"01.10.2005\",\"Scarab\",1,2,3,4,1", "01.10.2005", {}},
+        // Characters no date text holds: the record stays, undated and without the text.
+        {QByteArray("10/1/2005") + QByteArray(3, '\0') + ",\"Scarab\",1,2,3,4,1", "", {}},
+        {"\"10/1\x7f/2005\",\"Scarab\",1,2,3,4,1", "", {}},
+        {"x\"10/1/2005\",\"Scarab\",1,2,3,4,1", "", {}},
+        {"\"" + QByteArray(65, '1') + "\",\"Scarab\",1,2,3,4,1", "", {}},
+        {"\"Okt. 1, 2005\",\"Scarab\",1,2,3,4,1", "Okt. 1, 2005", {}}, // another locale's: kept as text
+    };
+    for (const Case& c : cases) {
+        auto r = ScoreLogFile::ParseLine(QString::fromLatin1(c.line), "P");
+        ASSERT_TRUE(r) << c.line.toPercentEncoding().constData();
+        EXPECT_EQ(r->Date, c.date) << c.line.toPercentEncoding().constData();
+        EXPECT_EQ(r->Day, c.day) << c.line.toPercentEncoding().constData();
+        EXPECT_EQ(r->GName, "Scarab");
+    }
+}
+
 TEST(ScoreLogLine, DatesReadByHandAndByFallBack) {
     struct Case {
         const char* text;
@@ -134,7 +195,7 @@ TEST(ScoreLogLine, DatesReadByHandAndByFallBack) {
     for (const Case& c : cases) {
         QDate day;
         QTime at;
-        bool ok = ScoreLogFile::ParseDate(c.text, &day, &at);
+        bool ok = DateText::ParseFileDate(QStringView(QString::fromUtf8(c.text)), &day, &at);
         EXPECT_EQ(ok, c.day.isValid()) << c.text;
         if (ok) {
             EXPECT_EQ(day, c.day) << c.text;
@@ -165,6 +226,54 @@ TEST_F(ScoreTest, ALogFileReadLineByLine) {
     // The unreadable date counts in every total but the period ones.
     EXPECT_EQ(gScore->GenStat().Played, 4);
     EXPECT_EQ(gScore->DateWiseStat(QDate(2005, 10, 1), Period::Year).Played, 3);
+}
+
+TEST_F(ScoreTest, ALargeLogReadsAsEachLineReadAlone) {
+    // Over two read blocks of lines in every form, damaged ones, both encodings, every line
+    // end and one line too long to be a record.
+    QByteArray log;
+    const char* const forms[] = {"M/d/yyyy h:mm:ss AP", "yyyy-MM-dd HH:mm:ss", "M/d/yyyy", "dd.MM.yyyy"};
+    const char* const ends[] = {"\r\n", "\n", "\r", "\r\n\r\n"};
+    for (int i = 0; log.size() < (5 << 19); ++i) {
+        const QDateTime when(QDate(2020, 1, 1).addDays(i % 900), QTime(i % 24, i % 60, i % 59));
+        QByteArray line = ScoreLogFile::Line(when, i % 7 ? "Scarab" : "Caf\u00e9 Plaza", QVariant(qlonglong(i)),
+                                             i % 1000, i % 300, i % 5 ? i % 900 : -i, i % 3 ? 0 : 1)
+                              .trimmed()
+                              .toUtf8()
+                              .replace(DateText::FileDate(when).toUtf8(),
+                                       QLocale::c().toString(when, QLatin1String(forms[i % 4])).toUtf8());
+        if (i % 97 == 0) line.chop(2);                      // six items
+        if (i % 89 == 0) line.replace("\xc3\xa9", "\xe9"); // the old code page
+        if (i == 20000) line.replace("Scarab", QByteArray(ScoreLogFile::kMaxLineBytes, 'x'));
+        log += line + ends[i % 4];
+    }
+    WriteFile(LogOf("Player1"), log);
+    gScore->OpenAllScore();
+
+    qint32 want = 0, skipped = 0;
+    for (const QByteArray& bytes : log.replace('\r', '\n').split('\n')) {
+        if (bytes.isEmpty()) continue;
+        auto r = bytes.size() > ScoreLogFile::kMaxLineBytes
+                     ? std::nullopt
+                     : ScoreLogFile::ParseLine(TextFile::Decode(bytes), "Player1");
+        if (!r) {
+            ++skipped;
+            continue;
+        }
+        const ScoreRec got = gScore->GetScore(++want);
+        ASSERT_EQ(got.Day, r->Day) << want;
+        ASSERT_EQ(got.At, r->At) << want;
+        if (!r->Day.isValid()) {
+            ASSERT_EQ(got.Date, r->Date) << want;
+        }
+        ASSERT_EQ(got.GName, r->GName) << want;
+        ASSERT_EQ(got.GameNo, r->GameNo) << want;
+        ASSERT_EQ(std::tuple(got.Time, got.Moves, got.Score, got.Status), std::tuple(r->Time, r->Moves, r->Score, r->Status));
+        ASSERT_EQ(got.Player, "Player1");
+    }
+    EXPECT_EQ(gScore->ScoreTop(), want);
+    EXPECT_EQ(gScore->SkippedLines(), skipped);
+    EXPECT_GT(skipped, 100);
 }
 
 TEST_F(ScoreTest, FilesThatAreNoLogs) {

@@ -120,10 +120,9 @@ TEST_F(ScoreBoardTest, NoRecords) {
 }
 
 TEST(ScoreBoardText, LongGameNames) {
-    ScoreRecords none;
     ScoreBoard::Source source;
     source.games = {QString(25, 'a'), QString(30, 'b')};
-    QStringList lines = ScoreBoard::Text(none, source).split("\r\n");
+    QStringList lines = ScoreBoard::Head(source, {}).split("\r\n");
     auto line = [&](QChar c) {
         for (const QString& l : lines)
             if (l.startsWith(c)) return l;
