@@ -6,7 +6,6 @@
 #include "core/ColorScheme.h"
 #include "core/DateText.h"
 #include "core/SharedObjects.h"
-#include "core/cCustom.h"
 #include "core/mRegistry.h"
 #include "platform/ArtProvider.h"
 #include "platform/TextFile.h"
@@ -22,6 +21,7 @@
 
 namespace {
 const char* const kDeckText[] = {"Half (26 Cards)", "One (52 Cards)", "Two (104 Cards)"};
+const QString kMaker = QStringLiteral("Quenmoor Technologies");
 
 // One level below an existing folder, created when missing.
 QString Level(const QString& parent, const QString& name) {
@@ -69,7 +69,7 @@ void cData::ResizeTable(qint16 total) {
 QString cData::MakerFolder() const {
     QString base = mGen1::AppDataFolder();
     QDir().mkpath(base);
-    return Level(base, QStringLiteral("Quenmoor Technologies"));
+    return Level(base, kMaker);
 }
 
 void cData::SetSesStart(const QDateTime& start) {
@@ -79,6 +79,9 @@ void cData::SetSesStart(const QDateTime& start) {
 
 QString cData::AppDir() const {
     return Level(MakerFolder(), m_prodName);
+}
+QString cData::AppDirPath() const {
+    return cFileSystem::BuildPath(cFileSystem::BuildPath(mGen1::AppDataFolder(), kMaker), m_prodName);
 }
 QString cData::FavFolder() const {
     return Level(AppDir(), QStringLiteral("Favorites"));
@@ -185,8 +188,21 @@ QString cData::GetDeck(const QString& mGName) const {
     return m_deck.value(GetGameID(mGName));
 }
 
+QStringList cData::StudioGames() const {
+    QStringList result{QStringLiteral("0")};
+    for (const QString& file : cFileSystem::GetFiles(GamesFolder())) {
+        // Listed unless it is hidden, so "..gam" is no game called "."; a name the rule refuses
+        // is still listed, so the editor can delete its file (it never loads).
+        if (file.size() > 4 && file.right(4).compare(QLatin1String(".gam"), Qt::CaseInsensitive) == 0 &&
+            !file.startsWith('.'))
+            result.append(file.left(file.size() - 4));
+    }
+    result[0] = QString::number(result.size() - 1);
+    return result;
+}
+
 void cData::Refresh_NewGames() {
-    QStringList names = gCustom ? gCustom->GetStudioGames() : QStringList{QStringLiteral("0")};
+    QStringList names = StudioGames();
     auto count = static_cast<qint16>(names.value(0).toInt());
     m_totalGames = static_cast<qint16>(m_stdGames + count);
     ResizeTable(m_totalGames);

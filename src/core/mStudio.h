@@ -10,6 +10,8 @@ class cTable;
 namespace mStudio {
 
 void InitEdition();
+// Its first step alone: the product's names and file extensions, no file or folder touched.
+void InitProduct();
 // A built-in game's rules into the definition given (not always the shared one).
 bool LoadStdGame(const QString& name, cCustom& into);
 QString OrderName(qint16 code);

@@ -22,7 +22,11 @@ void OpenGame() {
                            QLatin1String(" Finished Game (") + mFile::FilterPattern(gData->FinExt()) + ')';
     const QString path = mFile::AskOpenFile(QStringLiteral("Open Game"), mGen1::GetSaveInitDir(), filter);
     if (!cFileSystem::FileExists(path)) return;
-    mGen1::SetSaveInitDir(cFileSystem::GetParentFolderName(path));
+    OpenGameFile(path);
+}
+
+void OpenGameFile(const QString& path) {
+    if (cFileSystem::FileExists(path)) mGen1::SetSaveInitDir(cFileSystem::GetParentFolderName(path));
     gGamePlay->PlayFile(path, true);
 }
 

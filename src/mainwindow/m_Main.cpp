@@ -2,8 +2,10 @@
 
 #include "core/DateText.h"
 #include "core/SharedObjects.h"
+#include "core/UserMessages.h"
 #include "core/cData.h"
 #include "core/cGamePlay.h"
+#include "core/cPlay.h"
 #include "core/mCustomize.h"
 #include "core/mOptions.h"
 #include "core/mRegistry.h"
@@ -12,6 +14,7 @@
 #include "customise/frmPlayers.h"
 #include "customise/mReg.h"
 #include "library/mFavorites.h"
+#include "library/mGameFiles.h"
 #include "library/mPending.h"
 #include "library/mRecent.h"
 #include "mainwindow/GuiMessages.h"
@@ -21,14 +24,70 @@
 #include "mainwindow/mToolbar.h"
 #include "platform/AppIcon.h"
 #include "platform/MenuIcons.h"
+#include "platform/OneCopy.h"
 #include "platform/QuitSignals.h"
 #include "platform/qMenu.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QToolBar>
 
+#include <cstdio>
+
 namespace m_Main {
+namespace {
+// How long a later start tries to reach the running copy.
+constexpr int kHandOverMs = 5000;
+
+OneCopy* g_oneCopy = nullptr;
+bool g_loaded = false; // the main window has loaded and opened its first game
+QStringList g_handedOver;
+bool g_openScheduled = false;
+
+void RaiseMainWindow() {
+    if (!gMainWindow) return;
+    if (gMainWindow->isMinimized()) gMainWindow->setWindowState(gMainWindow->windowState() & ~Qt::WindowMinimized);
+    gMainWindow->raise();
+    gMainWindow->activateWindow();
+    // A dialog of the program's waiting for an answer comes up with it.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
+}
+
+// The files later starts were given, each opened as Open Game would, once the player could
+// have chosen Open Game: the window loaded, no dialog of the program's open, no deal or move
+// under way.
+void OpenHandedOver() {
+    g_openScheduled = false;
+    if (g_handedOver.isEmpty()) return;
+    if (!gMainWindow || !g_loaded || QApplication::activeModalWidget() || gPlay->Busy()) {
+        g_openScheduled = true;
+        QTimer::singleShot(200, &OpenHandedOver);
+        return;
+    }
+    mGameFiles::OpenGameFile(g_handedOver.takeFirst());
+    mMenu::UpdateMenus();
+    if (!g_handedOver.isEmpty()) {
+        g_openScheduled = true;
+        QTimer::singleShot(0, &OpenHandedOver);
+    }
+}
+
+void TakeHandedOver(const QString& commandLine) {
+    RaiseMainWindow();
+    const QString path = commandLine.trimmed();
+    if (path.isEmpty()) return;
+    g_handedOver.append(path);
+    if (!g_openScheduled) {
+        g_openScheduled = true;
+        QTimer::singleShot(0, &OpenHandedOver);
+    }
+}
+} // namespace
 
 void InitApplication() {
     // Each step on its own: none of them reports a failure that would stop the next.
@@ -65,6 +124,8 @@ void UnloadAllForms() {
 }
 
 void ExitApplication() {
+    // A later start now waits for this copy to end and runs by itself.
+    if (g_oneCopy) g_oneCopy->StopListening();
     gGamePlay->Unload();
     UnloadAllForms();
 }
@@ -72,7 +133,7 @@ void ExitApplication() {
 int Main(int argc, char** argv) {
     QApplication app(argc, argv);
     CreateSharedObjects();
-    mStudio::InitEdition();
+    mStudio::InitProduct();
     InstallGuiMessages();
     QApplication::setWindowIcon(AppIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("loomwell"));
@@ -81,6 +142,38 @@ int Main(int argc, char** argv) {
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     const QString commandLine = args.join(' ');
+
+    // One copy per home: a second start gives its file to the first, touching nothing itself.
+    // The path goes over as this start's working folder makes it.
+    OneCopy oneCopy(gData->AppDirPath() + QStringLiteral("/Running.lock"));
+    const QString trimmed = commandLine.trimmed();
+    const QString handed = trimmed.isEmpty() ? QString() : QFileInfo(trimmed).absoluteFilePath();
+    QString why;
+    switch (oneCopy.Begin(handed, kHandOverMs, &why)) {
+    case OneCopy::Start::HandedOver:
+        ReleaseSharedObjects();
+        return 0;
+    case OneCopy::Start::Failed: {
+        const QString text = trimmed.isEmpty()
+                                 ? QStringLiteral("%1 is already running, but %2.").arg(gData->ProdName(), why)
+                                 : QStringLiteral("%1 is already running, but %2, so \"%3\" was not opened.")
+                                       .arg(gData->ProdName(), why, trimmed);
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        std::fflush(stderr);
+        UserMessages::MsgBox(text, UserMessages::Buttons::Ok, UserMessages::Icon::Critical);
+        ReleaseSharedObjects();
+        return 1;
+    }
+    case OneCopy::Start::Unguarded:
+        std::fprintf(stderr, "%s: runs without guarding against a second copy: %s.\n",
+                     qPrintable(gData->ProdName()), qPrintable(why));
+        break;
+    case OneCopy::Start::First:
+        break;
+    }
+    oneCopy.Received = &TakeHandedOver;
+    g_oneCopy = &oneCopy;
+    mStudio::InitEdition();
 
     int rc = 0;
     {
@@ -92,9 +185,14 @@ int Main(int argc, char** argv) {
             else
                 QCoreApplication::quit(); // still on the splash: nothing is in play yet
         });
-        frmSplash::ShowSplash([&window, commandLine] { window.Form_Load(commandLine); });
+        frmSplash::ShowSplash([&window, commandLine] {
+            window.Form_Load(commandLine);
+            g_loaded = true;
+        });
         rc = app.exec();
     }
+    g_oneCopy = nullptr;
+    g_loaded = false;
     ReleaseSharedObjects();
     return rc;
 }

@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QDeadlineTimer>
+#include <QLockFile>
+#include <QRandomGenerator>
+#include <QThread>
 
 #include <sys/stat.h>
 #include <time.h>
@@ -230,6 +234,37 @@ bool IniFile::Save(const QString& path, const Sections& sections, QString* error
     ++g_revision;
     Cache().insert(path, file);
     return true;
+}
+
+bool IniFile::Update(const QString& path, const std::function<void(Sections&)>& change, QString* error) {
+    // A write takes milliseconds: a lock this old is a holder that hangs, and one whose
+    // process has ended is stale at once.
+    constexpr int kStaleMs = 10000;
+    constexpr int kWaitMs = 5000;
+    QLockFile lock(path + QLatin1String(".lock"));
+    lock.setStaleLockTime(kStaleMs);
+    // Tried again every few milliseconds: QLockFile's own wait sleeps longer each time and
+    // can lose every round to writers that keep coming.
+    const QDeadlineTimer deadline(kWaitMs);
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) {
+            if (error)
+                *error = lock.error() == QLockFile::LockFailedError
+                             ? QStringLiteral("another program keeps the settings locked")
+                             : QStringLiteral("the lock file beside the settings cannot be made");
+            return false;
+        }
+        QThread::msleep(2 + QRandomGenerator::global()->bounded(8u));
+    }
+    // Never the kept copy: another process may have written within its time-stamp tick.
+    bool readable = true;
+    Sections sections = ReadFile(path, &readable);
+    if (!readable) {
+        if (error) *error = QStringLiteral("the settings file cannot be read");
+        return false; // writing now would drop every other setting
+    }
+    change(sections);
+    return Save(path, sections, error);
 }
 
 std::optional<QString> IniFile::Get(const Sections& sections, const QString& section, const QString& name) {

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // A small INI file: "[section]" lines and "name=value" lines, in the order they were added.
@@ -61,6 +62,14 @@ public:
         quint64 m_revision = 0;
         T m_value{};
     };
+
+    // Read-modify-write under a lock file beside the file (its name and ".lock"): the file is
+    // read afresh once the lock is held, change edits what it holds, and it is saved, so a
+    // value another process stored in between is kept. False, the file untouched and *error
+    // set, when the lock cannot be had in time, the file is there but cannot be read, or the
+    // write fails. A lock left by a process that died is taken over.
+    static bool Update(const QString& path, const std::function<void(Sections&)>& change,
+                       QString* error = nullptr);
 
     static Sections Parse(const QString& text);
     static QString Text(const Sections& sections);

@@ -77,12 +77,11 @@ bool cRegistry::Store(const QList<QPair<QString, QVariant>>& values) {
     QString folder = QFileInfo(loc.File).absolutePath();
     if (!QDir().mkpath(folder)) return Fail(kKeyError, first);
 
-    bool readable = true;
-    IniFile::Sections sections = IniFile::Load(loc.File, &readable);
-    if (!readable) return Fail(kValueError, first); // writing now would drop every other setting
-    for (const auto& [name, value] : values)
-        IniFile::Set(sections, loc.Group, name,
-                     ValueType == REG_DWORD ? QString::number(value.toInt()) : value.toString());
-    if (!IniFile::Save(loc.File, sections)) return Fail(kValueError, first);
+    const auto change = [&](IniFile::Sections& sections) {
+        for (const auto& [name, value] : values)
+            IniFile::Set(sections, loc.Group, name,
+                         ValueType == REG_DWORD ? QString::number(value.toInt()) : value.toString());
+    };
+    if (!IniFile::Update(loc.File, change)) return Fail(kValueError, first);
     return true;
 }

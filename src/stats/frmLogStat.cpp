@@ -73,25 +73,26 @@ frmLogStat::frmLogStat(QWidget* parent) : QDialog(parent) {
     // Widths from the widest text each column can hold, not from the rows: measuring 100,000
     // rows would take longer than showing them. Names are those of the combos; figures the
     // widest a game records.
-    const auto widest = [](const QStringList& names) {
-        QString w;
-        for (const QString& n : names)
-            if (n.size() > w.size()) w = n;
+    const QFontMetrics metrics = lvLog->fontMetrics();
+    const auto widest = [&metrics](const QStringList& texts) {
+        int w = 0;
+        for (const QString& t : texts)
+            w = std::max(w, metrics.horizontalAdvance(t));
         return w;
     };
-    const QString samples[] = {DateText::ShortDate(QDate(2000, 12, 28)),
-                               widest(m_logic.PlayerItems()),
-                               widest(m_logic.GameItems()),
-                               QStringLiteral("-8888888"),
-                               QStringLiteral("888:88:88"),
-                               QStringLiteral("8888888"),
-                               QStringLiteral("Lost"),
-                               QStringLiteral("8888888888")};
+    const QStringList columns[] = {{DateText::ShortDate(QDate(2000, 12, 28))},
+                                   m_logic.PlayerItems(),
+                                   m_logic.GameItems(),
+                                   {QStringLiteral("-8888888")},
+                                   {QStringLiteral("888:88:88")},
+                                   {QStringLiteral("8888888")},
+                                   {WonLostText(0), WonLostText(1)},
+                                   {QStringLiteral("8888888888")}};
     QHeaderView* header = lvLog->header();
     header->setStretchLastSection(false);
     int total = 2 * lvLog->frameWidth() + lvLog->verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < 8; ++c) {
-        int w = lvLog->fontMetrics().horizontalAdvance(samples[c]) + 2 * kCellMargin;
+        int w = widest(columns[c]) + 2 * kCellMargin;
         if (c == 0) w += lvLog->style()->pixelMetric(QStyle::PM_SmallIconSize) + kCellMargin;
         w = std::max(w, header->sectionSizeHint(c));
         header->resizeSection(c, w);

@@ -3,11 +3,19 @@
 #include "core/RegKeys.h"
 #include "core/SharedObjects.h"
 #include "core/mRegistry.h"
+#include "core/mStudio.h"
 #include "platform/cRegistry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QSysInfo>
+
+#include <memory>
+#include <vector>
 
 using namespace mRegistry;
 
@@ -113,4 +121,69 @@ TEST_F(RegistryTest, SeveralValuesAreStoredTogetherOrNotAtAll) {
 
     EXPECT_FALSE(SaveRegStrings("MRU1", {{"1", "x"}, {"", "y"}})) << "a value needs a name";
     EXPECT_EQ(GetRegString("MRU1", "1", "none"), "a");
+}
+
+// Run by the test below, in processes of their own: stores the values it is told to.
+TEST(SettingsWriter, DISABLED_StoresItsValues) {
+    const QString prefix = qEnvironmentVariable("LOOMWELL_WRITER_PREFIX");
+    const int count = qEnvironmentVariableIntValue("LOOMWELL_WRITER_COUNT");
+    if (prefix.isEmpty()) GTEST_SKIP() << "started by WritersInOtherProcessesLoseNothing";
+    CreateSharedObjects();
+    mStudio::InitEdition();
+    for (int i = 0; i < count; ++i)
+        EXPECT_TRUE(SaveRegInt("HotGames", prefix + QString::number(i), 1));
+    ReleaseSharedObjects();
+}
+
+TEST_F(RegistryTest, WritersInOtherProcessesLoseNothing) {
+    constexpr int kWriters = 3, kEach = 120;
+    ASSERT_TRUE(SaveRegString("General", "LastGName", "Coral"));
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LOOMWELL_WRITER_PREFIX", QString("w%1-").arg(w));
+        env.insert("LOOMWELL_WRITER_COUNT", QString::number(kEach));
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start(QCoreApplication::applicationFilePath(),
+                 {"--gtest_also_run_disabled_tests", "--gtest_filter=SettingsWriter.DISABLED_StoresItsValues"});
+        ASSERT_TRUE(p->waitForStarted(10000));
+        writers.push_back(std::move(p));
+    }
+    // This process writes all the while, as a second copy of the program would.
+    for (int i = 0; i < kEach; ++i)
+        ASSERT_TRUE(SaveRegInt("HotGames", "main-" + QString::number(i), 1));
+    for (auto& p : writers) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAll().constData();
+    }
+    int missing = 0;
+    for (int i = 0; i < kEach; ++i) {
+        missing += GetRegInt("HotGames", "main-" + QString::number(i), 0) != 1;
+        for (int w = 0; w < kWriters; ++w)
+            missing += GetRegInt("HotGames", QString("w%1-%2").arg(w).arg(i), 0) != 1;
+    }
+    EXPECT_EQ(missing, 0) << "values stored by one process and dropped by another's write";
+    EXPECT_EQ(GetRegString("General", "LastGName", "none"), "Coral");
+    EXPECT_FALSE(QFileInfo::exists(IniPath() + ".lock")) << "the lock goes once a write is done";
+}
+
+TEST_F(RegistryTest, AWriteWaitsForTheLockAndTakesOverADeadHoldersOne) {
+    ASSERT_TRUE(SaveRegString("General", "LastGName", "Coral"));
+    // A lock whose process has ended: taken over at once.
+    QFile dead(IniPath() + ".lock");
+    ASSERT_TRUE(dead.open(QIODevice::WriteOnly));
+    dead.write("999999999\nloomwell\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    dead.close();
+    EXPECT_TRUE(SaveRegString("General", "LastGName", "Plaza"));
+    EXPECT_EQ(GetRegString("General", "LastGName", "none"), "Plaza");
+
+    // A lock held by a live process: the write gives up, stores nothing and says so.
+    QLockFile held(IniPath() + ".lock");
+    ASSERT_TRUE(held.tryLock(0));
+    EXPECT_FALSE(SaveRegString("General", "LastGName", "Scarab"));
+    EXPECT_EQ(gRegistry->LastError().Number, cRegistry::kValueError);
+    held.unlock();
+    EXPECT_EQ(GetRegString("General", "LastGName", "none"), "Plaza");
 }

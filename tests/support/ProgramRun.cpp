@@ -15,12 +15,12 @@
 
 #include <csignal>
 
-bool WriteDealtGame(const QString& path) {
+bool WriteDealtGame(const QString& path, qlonglong number) {
     CreateSharedObjects();
     mStudio::InitEdition();
     HeadlessBoard board;
     gPlay->SetBoard(&board);
-    const bool ok = gGamePlay->PlayNumber("Spider", QVariant(qlonglong(4242))) && gPlay->DealRow() &&
+    const bool ok = gGamePlay->PlayNumber("Spider", QVariant(number)) && gPlay->DealRow() &&
                     gEngine->SavetoFile(path);
     gGamePlay->ClearArea();
     gPlay->SetBoard(nullptr);

@@ -10,8 +10,9 @@
 
 class TempHome;
 
-// Writes a saved game of Spider number 4242 with one row dealt, made with the library itself.
-bool WriteDealtGame(const QString& path);
+// Writes a saved game of Spider (number 4242 unless told) with one row dealt, made with the
+// library itself.
+bool WriteDealtGame(const QString& path, qlonglong number = 4242);
 
 // Starts a program, waits until `ready` holds (asked every 50 ms, for a minute at most), then
 // asks it to close as a logout would; its exit code, -1 when it did not start. The program

@@ -1,0 +1,136 @@
+#include "platform/OneCopy.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+// A later copy that connected gets this long to say what it wants.
+constexpr int kIdleMs = 5000;
+constexpr int kRetryMs = 100;
+} // namespace
+
+OneCopy::OneCopy(const QString& lockPath, QObject* parent)
+    : QObject(parent), m_lockPath(QFileInfo(lockPath).absoluteFilePath()), m_lock(m_lockPath) {
+    // A copy may run for days: only a holder that is no longer running makes the lock stale.
+    m_lock.setStaleLockTime(0);
+}
+
+OneCopy::~OneCopy() {
+    StopListening();
+}
+
+QString OneCopy::ServerName(const QString& lockPath) {
+    const QByteArray key = QFile::encodeName(QDir::cleanPath(QFileInfo(lockPath).absoluteFilePath()));
+    const QString name =
+        QStringLiteral("loomwell-") + QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(24);
+    // The runtime folder is the user's own (mode 0700), so no one else can take the name.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? name : runtime + '/' + name;
+}
+
+OneCopy::Start OneCopy::Begin(const QString& commandLine, int waitMs, QString* why) {
+    const QDeadlineTimer deadline(waitMs);
+    QString failure;
+    for (;;) {
+        // Without its folder no copy can hold the lock; only then is the folder made.
+        const QString folder = QFileInfo(m_lockPath).absolutePath();
+        if (!QFileInfo(folder).isDir()) QDir().mkpath(folder);
+        if (m_lock.tryLock(0)) {
+            if (!Listen(why)) return Start::Unguarded;
+            return Start::First;
+        }
+        if (m_lock.error() != QLockFile::LockFailedError) {
+            if (why) *why = QStringLiteral("the lock file \"%1\" cannot be made").arg(m_lockPath);
+            return Start::Unguarded;
+        }
+        if (HandOver(commandLine, int(qMax<qint64>(deadline.remainingTime(), 0)), &failure))
+            return Start::HandedOver;
+        if (deadline.hasExpired()) {
+            if (why) *why = failure;
+            return Start::Failed;
+        }
+        // The running copy may be starting (lock taken, not listening yet) or ending.
+        QThread::msleep(kRetryMs);
+    }
+}
+
+bool OneCopy::Listen(QString* why) {
+    const QString name = ServerName(m_lockPath);
+    // Holding the lock, any socket of that name is a dead copy's.
+    QLocalServer::removeServer(name);
+    m_server = std::make_unique<QLocalServer>();
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server->listen(name)) {
+        if (why) *why = QStringLiteral("no later start can reach it: ") + m_server->errorString();
+        m_server.reset();
+        return false;
+    }
+    connect(m_server.get(), &QLocalServer::newConnection, this, &OneCopy::Accept);
+    return true;
+}
+
+void OneCopy::StopListening() {
+    if (!m_server) return;
+    m_server->close();
+    m_server.reset();
+}
+
+void OneCopy::Accept() {
+    while (m_server && m_server->hasPendingConnections()) {
+        QLocalSocket* socket = m_server->nextPendingConnection();
+        // Owned by this object, not the server, so stopping to listen ends no answer half-way.
+        socket->setParent(this);
+        auto* buffer = new QByteArray;
+        connect(socket, &QObject::destroyed, this, [buffer] { delete buffer; });
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        QTimer::singleShot(kIdleMs, socket, [socket] { socket->abort(); });
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
+            *buffer += socket->readAll();
+            const qsizetype end = buffer->indexOf('\0');
+            if (end < 0) {
+                if (buffer->size() > kMaxMessage) socket->abort();
+                return;
+            }
+            const QString commandLine = QString::fromUtf8(buffer->left(end));
+            buffer->clear();
+            socket->write(kAnswer);
+            socket->flush();
+            socket->disconnectFromServer();
+            // Out of the socket's own handler: opening a game runs the event loop.
+            QTimer::singleShot(0, this, [this, commandLine] {
+                if (Received) Received(commandLine);
+            });
+        });
+    }
+}
+
+bool OneCopy::HandOver(const QString& commandLine, int waitMs, QString* why) {
+    const QDeadlineTimer deadline(qMax(waitMs, 1));
+    QLocalSocket socket;
+    socket.connectToServer(ServerName(m_lockPath));
+    if (!socket.waitForConnected(int(qMax<qint64>(deadline.remainingTime(), 1)))) {
+        *why = QStringLiteral("it cannot be reached: ") + socket.errorString();
+        return false;
+    }
+    socket.write(commandLine.toUtf8() + '\0');
+    QByteArray answer;
+    while (!answer.contains('\n')) {
+        if (socket.bytesToWrite() > 0) socket.waitForBytesWritten(int(qMax<qint64>(deadline.remainingTime(), 1)));
+        if (deadline.hasExpired() ||
+            !socket.waitForReadyRead(int(qMax<qint64>(deadline.remainingTime(), 1)))) {
+            answer += socket.readAll();
+            break;
+        }
+        answer += socket.readAll();
+    }
+    if (answer == kAnswer) return true;
+    *why = QStringLiteral("it did not answer");
+    return false;
+}
