@@ -18,10 +18,11 @@
 #include <vector>
 
 // A run of thirteen dragged with the mouse over a table in mid-game, on the real main window:
-// each step is one mouse move handled and the part of the board it changed painted at once, as
-// the next frame paints it. Counters give the median, p90 and worst step. Software rendering:
-// offscreen by default, or a real X server (xvfb-run with QT_QPA_PLATFORM=xcb). LOOMWELL_BENCH_SIZE=WxH
-// sizes the window (1920x1080); LOOMWELL_BENCH_SHOT=file.png saves it in the middle of the drag.
+// each step is one mouse move handled and the frame it makes shown at once, the part of the
+// board it changed painted as the next frame paints it. Counters give the median, p90 and worst step.
+// Software rendering: offscreen by default, or a real X server (xvfb-run with QT_QPA_PLATFORM=xcb).
+// LOOMWELL_BENCH_SIZE=WxH sizes the window (1920x1080); LOOMWELL_BENCH_SHOT=file.png saves it in the middle
+// of the drag.
 namespace {
 
 // Ten piles as a game in progress: five face down and one open on nine of them, and on the
@@ -49,11 +50,14 @@ qint16 LayTable() {
     return king;
 }
 
-QRect Covered(QtBoard* board, const QGraphicsItem* item) {
-    return board->mapFromScene(item->mapRectToScene(item->boundingRect() | item->childrenBoundingRect()))
-        .boundingRect()
-        .adjusted(-2, -2, 2, 2);
-}
+// Counts the paints of the widget it watches.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
 
 void SendMove(QWidget* viewport, QPoint at, Qt::MouseButtons buttons) {
     QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, buttons, Qt::NoModifier);
@@ -76,6 +80,9 @@ void BM_DragRunOfThirteen(benchmark::State& state, frmMain* window) {
         path.push_back(right +
                        QPoint((from.x() - right.x()) * i / steps, viewport->height() / 3 * i / steps));
     std::vector<double> ms;
+    int unpainted = 0;
+    PaintCounter painted;
+    viewport->installEventFilter(&painted);
     const QString shot = qEnvironmentVariable("LOOMWELL_BENCH_SHOT");
     for (auto _ : state) {
         QMouseEvent press(QEvent::MouseButtonPress, from, viewport->mapToGlobal(from), Qt::LeftButton,
@@ -87,11 +94,14 @@ void BM_DragRunOfThirteen(benchmark::State& state, frmMain* window) {
         MarkTimedPart(true);
         for (const QPoint& at : path) {
             QCoreApplication::processEvents();
-            const QRect before = Covered(board, item);
             all.start();
             SendMove(viewport, at, Qt::LeftButton);
-            viewport->repaint(before | Covered(board, item));
+            // The frame the move makes, as the board asks for it, painted and shown now.
+            board->ShowFrameNow();
+            const int paints = painted.paints;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
             const qint64 ns = all.nsecsElapsed();
+            if (painted.paints == paints) ++unpainted;
             spent += ns;
             ms.push_back(double(ns) / 1e6);
             if (&at == &path[steps + steps / 2] && !shot.isEmpty()) window->grab().save(shot);
@@ -111,6 +121,8 @@ void BM_DragRunOfThirteen(benchmark::State& state, frmMain* window) {
     state.counters["p90_ms"] = at(0.9);
     state.counters["max_ms"] = at(1.0);
     state.counters["steps"] = double(ms.size());
+    // Steps whose frame was not painted within the step: none, or the figures mean nothing.
+    state.counters["unpainted"] = unpainted;
     state.counters["viewport_w"] = viewport->width();
     state.counters["viewport_h"] = viewport->height();
 }

@@ -81,7 +81,7 @@ void ScoreRecords::OpenScore(const QString& player) {
     if (!result.ok) {
         // A log not read whole counts for nothing, rather than for part of its games.
         m_list.resize(first);
-        m_unreadFiles.append(path + QLatin1String(": ") + result.error);
+        m_unreadFiles.append(QLatin1Char('"') + path + QLatin1String("\": ") + result.error);
     }
 }
 

@@ -147,7 +147,8 @@ public:
     DateStatRec DateWiseStat(const QDate& date, Period period) const;
 
     // Lines left out by the last loads (not seven items, a number that does not read), and
-    // the files that could not be read whole, each as "path: why" (their records are left out).
+    // the files that could not be read whole, each as its path in quotes and why (their records
+    // are left out).
     qint32 SkippedLines() const { return m_skippedLines; }
     QStringList UnreadFiles() const { return m_unreadFiles; }
 

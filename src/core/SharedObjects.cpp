@@ -45,6 +45,7 @@ void CreateSharedObjects() {
     gFunc = new cFunc;
     gGamePlay = new cGamePlay;
     gSound = new cSound;
+    gSound->SetSession(gGamePlay);
     gTable->SetSession(gGamePlay);
     gTable->SetSound(gSound);
 }
@@ -56,6 +57,7 @@ void ReleaseSharedObjects() {
     Release(gFileSystem);
     Release(gArtProvider);
     Release(gFunc);
+    if (gSound) gSound->SetSession(nullptr);
     if (gTable) {
         gTable->SetSession(nullptr);
         gTable->SetSound(nullptr);

@@ -142,17 +142,7 @@ void cCustom::SetFromHeader(const GameHeader& h) {
 }
 
 QStringList cCustom::GetStudioGames() const {
-    QStringList result{QStringLiteral("0")};
-    // Listed unless it is hidden, so "..gam" is no game called "."; a name the rule refuses
-    // is still listed, so the editor can delete its file (it never loads).
-    const auto isGame = [](const QString& file) {
-        return file.size() > 4 && file.right(4).compare(QLatin1String(".gam"), Qt::CaseInsensitive) == 0 &&
-               !file.startsWith('.');
-    };
-    for (const QString& file : FileNames::OwnFiles(gData->GamesFolder(), isGame))
-        result.append(file.left(file.size() - 4));
-    result[0] = QString::number(result.size() - 1);
-    return result;
+    return gData->StudioGames();
 }
 
 void cCustom::Update_Pic(QPaintDevice* target) const {

@@ -21,7 +21,8 @@ public:
     // untouched, when the header cannot be read.
     bool LoadGameFile(const QString& path, QString* error = nullptr);
     void SetFromHeader(const struct GameHeader& h);
-    // Counted list: element 0 the count as text, then the created games' names.
+    // Counted list: element 0 the count as text, then the created games' names (the game
+    // table's listing of the custom games folder).
     QStringList GetStudioGames() const;
     // Draws the layout preview of the definition (reserve, foundations, tableau).
     void Update_Pic(QPaintDevice* target) const;

@@ -5,9 +5,9 @@
 
 #include "core/ColorScheme.h"
 #include "core/DateText.h"
+#include "core/FileNames.h"
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
-#include "core/cCustom.h"
 #include "core/mRegistry.h"
 #include "platform/ArtProvider.h"
 #include "platform/TextFile.h"
@@ -190,8 +190,22 @@ QString cData::GetDeck(const QString& mGName) const {
     return m_deck.value(GetGameID(mGName));
 }
 
+QStringList cData::StudioGames() const {
+    QStringList result{QStringLiteral("0")};
+    // Listed unless it is hidden, so "..gam" is no game called "."; a name the rule refuses
+    // is still listed, so the editor can delete its file (it never loads).
+    const auto isGame = [](const QString& file) {
+        return file.size() > 4 && file.right(4).compare(QLatin1String(".gam"), Qt::CaseInsensitive) == 0 &&
+               !file.startsWith('.');
+    };
+    for (const QString& file : FileNames::OwnFiles(GamesFolder(), isGame))
+        result.append(file.left(file.size() - 4));
+    result[0] = QString::number(result.size() - 1);
+    return result;
+}
+
 void cData::Refresh_NewGames() {
-    const QStringList names = gCustom ? gCustom->GetStudioGames() : QStringList{QStringLiteral("0")};
+    const QStringList names = StudioGames();
     const qsizetype found = names.size() - 1;
     // A folder may hold more games than there are ids: the first ones are taken.
     const qsizetype count = qMin<qsizetype>(found, kMaxGames - m_stdGames);

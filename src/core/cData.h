@@ -61,6 +61,9 @@ public:
     bool IsOriginal(const QString& mGName) const;
     QString GetDeck(const QString& mGName) const;
     void Refresh_NewGames();
+    // Counted list: element 0 the count as text, then the names of the created games in the
+    // order the custom games folder lists their files.
+    QStringList StudioGames() const;
 
     // The rules window of a game (iModal 1 modal, 0 not) and the help contents. The windows
     // live outside the game core, which reaches them through these two hooks.

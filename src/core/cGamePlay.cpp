@@ -325,6 +325,12 @@ void cGamePlay::ClearArea() {
     Update_Title();
 }
 
+void cGamePlay::ClearDamagedReplay() {
+    mGen::StopReplay();
+    Refuse(QStringLiteral("The saved game is damaged: its moves do not fit its deal."));
+    ClearArea();
+}
+
 void cGamePlay::Unload() {
     mGen::SetUnFin(0);
     if (Game_Status != gsPlaying || m_winRecorded) return;

@@ -35,6 +35,9 @@ public:
     void SetClock(bool run);
     void EndGame(qint16 win, bool bTerminate);
     void ClearArea();
+    // After a replay or a jump met a record that does not fit the table: the replay stops, the
+    // player is told the game is damaged and the table is cleared, so no half-replayed game stays.
+    void ClearDamagedReplay();
     void Unload();
     // The one way a game on the table is logged. Won (the end-of-game dialog): auto-saved as
     // finished, its session entry, then its score line; the shut-down then neither keeps it as

@@ -14,54 +14,37 @@ void cGames::Home(const HomeLayout& home) {
     m_cardsOpen = home.CardsOpen;
 }
 
-void cGames::Stock(qint16 piles, qint32 stockMove, qint16 startX, qint16 startY, qint16 posWidth,
-                   qint16 stockNum, qint32 stockType) {
-    CellLayout& c = m_cells[ccStock];
-    c = {};
-    c.Piles = piles;
-    c.StartX = startX;
-    c.StartY = startY;
-    c.PosWidth = posWidth;
-    m_stockMove = stockMove;
-    m_stockNum = stockNum;
-    m_stockType = stockType;
+void cGames::Goal(const GoalLayout& goal) {
+    m_cells[ccGoal] = goal.Cell;
+    m_goalType = goal.GoalType;
 }
 
-void cGames::Waste(qint16 piles, qint16 startX, qint16 startY, qint16 pileWidth, qint16 cards,
-                   qint16 posWidth) {
-    CellLayout& c = m_cells[ccWaste];
-    c = {};
-    c.Piles = piles;
-    c.StartX = startX;
-    c.StartY = startY;
-    c.PileWidth = pileWidth;
-    c.Cards = cards;
-    c.PosWidth = posWidth;
+void cGames::Stock(const StockLayout& stock) {
+    m_cells[ccStock] = stock.Cell;
+    m_stockMove = stock.StockMove;
+    m_stockNum = stock.StockNum;
+    m_stockType = stock.StockType;
 }
 
-void cGames::Goal(qint16 piles, qint32 order, qint16 cards, qint32 goalType, qint16 ak, qint16 startX,
-                  qint16 startY, qint16 pileWidth, qint16 posWidth, qint16 div, qint16 divWidth,
-                  qint32 pileOrder) {
-    m_cells[ccGoal] = {piles,     cards,    order, ak,       startX,   startY,
-                       pileWidth, posWidth, div,   divWidth, pileOrder};
-    m_goalType = goalType;
+void cGames::Waste(const CellLayout& waste) {
+    m_cells[ccWaste] = waste;
 }
 
-void cGames::Res(qint16 piles, qint16 cards, qint16 startX, qint16 startY, qint16 pileWidth, qint16 posWidth,
-                 qint16 div, qint16 divWidth, qint32 pileOrder, qint16 cResNum) {
-    m_cells[ccRes] = {piles, cards, 0, 0, startX, startY, pileWidth, posWidth, div, divWidth, pileOrder};
-    m_resNum = cResNum;
+void cGames::Res(const ResLayout& res) {
+    m_cells[ccRes] = res.Cell;
+    m_cells[ccRes].Order = 0;
+    m_cells[ccRes].AK = 0;
+    m_resNum = res.ResNum;
 }
 
-void cGames::Ext(qint16 baseX, qint16 baseY, qint16 cards, qint16 cRedeals, const QString& tag,
-                 bool cDisAutoPlay, qint16 goalDiv) {
-    m_baseX = baseX;
-    m_baseY = baseY;
-    m_totalCards = cards;
-    m_redeals = cRedeals;
-    m_tag = tag;
-    m_disAutoPlay = cDisAutoPlay;
-    m_goalDiv = goalDiv;
+void cGames::Ext(const Extent& ext) {
+    m_baseX = ext.BaseX;
+    m_baseY = ext.BaseY;
+    m_totalCards = ext.TotalCards;
+    m_redeals = ext.Redeals;
+    m_tag = ext.Tag;
+    m_disAutoPlay = ext.DisAutoPlay;
+    m_goalDiv = ext.GoalDiv;
 }
 
 qint32 cGames::Order(int cell, int) const {

@@ -36,16 +36,37 @@ public:
         qint16 CardsOpen = 0;  // how many of the last cards dealt lie face up
     };
     void Home(const HomeLayout& home);
-    void Stock(qint16 piles, qint32 stockMove, qint16 startX, qint16 startY, qint16 posWidth, qint16 stockNum,
-               qint32 stockType);
-    void Waste(qint16 piles, qint16 startX, qint16 startY, qint16 pileWidth, qint16 cards, qint16 posWidth);
-    void Goal(qint16 piles, qint32 order, qint16 cards, qint32 goalType, qint16 ak, qint16 startX,
-              qint16 startY, qint16 pileWidth, qint16 posWidth, qint16 div, qint16 divWidth,
-              qint32 pileOrder);
-    void Res(qint16 piles, qint16 cards, qint16 startX, qint16 startY, qint16 pileWidth, qint16 posWidth,
-             qint16 div, qint16 divWidth, qint32 pileOrder, qint16 cResNum);
-    void Ext(qint16 baseX, qint16 baseY, qint16 cards, qint16 cRedeals, const QString& tag, bool cDisAutoPlay,
-             qint16 goalDiv);
+    // The foundations.
+    struct GoalLayout {
+        CellLayout Cell;
+        qint32 GoalType = 0;
+    };
+    void Goal(const GoalLayout& goal);
+    // The stock: its place, and how its cards are dealt.
+    struct StockLayout {
+        CellLayout Cell;
+        qint32 StockMove = 0;
+        qint16 StockNum = 0;
+        qint32 StockType = 0;
+    };
+    void Stock(const StockLayout& stock);
+    void Waste(const CellLayout& waste);
+    // The reserve (free cells); its cards have no order.
+    struct ResLayout {
+        CellLayout Cell;
+        qint16 ResNum = 0;
+    };
+    void Res(const ResLayout& res);
+    // What the whole table shares.
+    struct Extent {
+        qint16 BaseX = 0, BaseY = 0; // the table's size in twips
+        qint16 TotalCards = 0;
+        qint16 Redeals = 0;
+        QString Tag;
+        bool DisAutoPlay = false; // automatic play cannot be switched once a game is dealt
+        qint16 GoalDiv = 0;
+    };
+    void Ext(const Extent& ext);
 
     qint16 Piles(int cell) const { return Layout(cell).Piles; }
     qint16 Cards(int cell) const { return Layout(cell).Cards; }

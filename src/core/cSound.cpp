@@ -1,14 +1,16 @@
 #include "core/cSound.h"
 
+#include "core/GameState.h"
 #include "core/RegKeys.h"
 #include "core/SharedObjects.h"
 #include "core/cData.h"
-#include "core/cGamePlay.h"
 #include "core/mRegistry.h"
+#include "platform/WavFile.h"
 #include "platform/cFileSystem.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QtDebug>
 
 #include <algorithm>
 
@@ -59,7 +61,7 @@ void cSound::Redo() {
 
 void cSound::AutoPlay() {
     // No game, no automatic move: not even the setting is read.
-    const qint32 status = gGamePlay ? gGamePlay->Game_Status : 0;
+    const qint32 status = m_session ? m_session->Game_Status : 0;
     if (status == 0) return;
     Raise(T::AutoPlay);
 }
@@ -151,8 +153,17 @@ void cSound::Raise(const char* tag) {
 bool cSound::Playable(const QString& mFile) const {
     if (mFile.isEmpty()) return false;
     auto known = m_playable.constFind(mFile);
-    // Only a regular file: a stored path to a pipe or a device would block the player.
-    if (known == m_playable.constEnd()) known = m_playable.insert(mFile, QFileInfo(mFile).isFile());
+    if (known == m_playable.constEnd()) {
+        // A pipe or a device would block the player, a huge file or a header that lies about
+        // its sizes would have it reserve what the header claims.
+        const WavFile::Checked checked = WavFile::Check(mFile);
+        if (!checked.header && !m_told.contains(mFile)) {
+            m_told.insert(mFile);
+            qWarning().noquote()
+                << QStringLiteral("The sound %1 is not played: %2.").arg(mFile, checked.problem);
+        }
+        known = m_playable.insert(mFile, checked.header.has_value());
+    }
     return *known;
 }
 

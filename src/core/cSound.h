@@ -4,6 +4,7 @@
 #include "platform/cSoundPlayer.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <QList>
 #include <QString>
@@ -27,6 +28,9 @@ public:
     ~cSound();
     cSound(const cSound&) = delete;
     cSound& operator=(const cSound&) = delete;
+
+    // The session whose game the automatic-move sound needs on view (none: never).
+    void SetSession(const struct GameState* session) { m_session = session; }
 
     // The thirty events, in the order the Sounds dialog lists them.
     static const QList<SoundTag>& Tags();
@@ -62,7 +66,7 @@ public:
     void Contents();
     void About();
 
-    // Plays the file if it is an existing regular file; nothing otherwise.
+    // Plays the file if it is fit to play (see Playable); nothing otherwise.
     void Play(const QString& mFile);
     // The file event mTag plays now: the stored text when there is one (also ""), else the
     // built-in default, else "".
@@ -76,14 +80,18 @@ public:
 
 private:
     void Raise(const char* tag);
-    // An existing regular file, asked of the disk once per path until a sound setting changes.
+    // A sound file fit to play (a regular file of a sound's size whose header agrees with
+    // it), asked of the disk once per path until a sound setting changes; a file that is not is
+    // said once on stderr.
     bool Playable(const QString& mFile) const;
 
     std::unique_ptr<SoundPlayer> m_player;
+    const GameState* m_session = nullptr;
     // What the disk said of a path, asked once per path until a sound setting changes: a
     // game start or a move does not look at the disk again each time.
     mutable QHash<QString, bool> m_playable;
     mutable QHash<QString, QString> m_defaults;
+    mutable QSet<QString> m_told;
     // Per event tag (the same constant on every raise): its file and whether it can be played.
     struct Resolved {
         QString file;

@@ -4,7 +4,6 @@
 #include "core/RegKeys.h"
 #include "core/SharedObjects.h"
 #include "core/UserMessages.h"
-#include "core/cGamePlay.h"
 #include "core/mRegistry.h"
 #include "platform/cFileSystem.h"
 
@@ -22,13 +21,6 @@ const char* const kRanks[] = {"Ace",   "Two",  "Three", "Four", "Five",  "Six", 
 
 void StopReplay() {
     if (Hooks().StopReplay) Hooks().StopReplay();
-}
-
-void ClearDamagedReplay() {
-    StopReplay();
-    UserMessages::MsgBox(QStringLiteral("The saved game is damaged: its moves do not fit its deal."),
-                         UserMessages::Buttons::Ok, UserMessages::Icon::Exclamation);
-    gGamePlay->ClearArea();
 }
 
 QString FileTitle(const QString& path) {

@@ -9,10 +9,6 @@ namespace mGen {
 // Stops both replay timers and disables the replay menu's Stop (the StopReplay hook).
 void StopReplay();
 
-// After a replay or a jump met a record that does not fit the table: the replay stops, the
-// player is told the game is damaged and the table is cleared, so no half-replayed game stays.
-void ClearDamagedReplay();
-
 // The file's name less its extension when that is a dot and three characters (".lw0"); any
 // other name whole.
 QString FileTitle(const QString& path);

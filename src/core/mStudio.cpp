@@ -138,8 +138,9 @@ void SetupLayout(cTable& table) {
     cGames& layout = table.Games;
     auto homeStartX = static_cast<qint16>(RoundHalfEven((10 - d.HPiles) * 1165 / 2.0));
     auto stockStartX = static_cast<qint16>(RoundHalfEven(1065 / 2.0));
-    layout.Res(0, 0, 0, 0, 0, 0, 20, 0, 0, -1);
-    layout.Waste(0, 0, 0, 0, 0, 30);
+    // No reserve and no waste.
+    layout.Res({.Cell = {.Div = 20}, .ResNum = -1});
+    layout.Waste({.PosWidth = 30});
     // Piles 1165 twips apart under the foundation row, open cards 250 apart; 44 cards dealt,
     // the last of them, one on each pile, face up.
     layout.Home({.Cell = {.Piles = d.HPiles,
@@ -156,9 +157,18 @@ void SetupLayout(cTable& table) {
                  .MultiOrder = d.MOrder,
                  .SuitType = d.Suits,
                  .CardsOpen = d.HPiles});
-    layout.Goal(8, d.MOrder, 0, 13, 0, 2130, 0, 1115, 0, 20, 0, 0);
-    layout.Stock(1, 2, stockStartX, 0, 30, 1, 0);
-    layout.Ext(11550, 200, 104, -1, QStringLiteral("Spider"), true, 0);
+    // Eight foundations in a row along the top, each taking a run in the group order.
+    layout.Goal({.Cell = {.Piles = 8, .Order = d.MOrder, .StartX = 2130, .PileWidth = 1115, .Div = 20},
+                 .GoalType = 13});
+    // One stock, its cards 30 twips apart.
+    layout.Stock(
+        {.Cell = {.Piles = 1, .StartX = stockStartX, .PosWidth = 30}, .StockMove = 2, .StockNum = 1});
+    layout.Ext({.BaseX = 11550,
+                .BaseY = 200,
+                .TotalCards = 104,
+                .Redeals = -1,
+                .Tag = QStringLiteral("Spider"),
+                .DisAutoPlay = true});
     layout.GameName = d.GameName;
 }
 

@@ -1,5 +1,7 @@
 #include "customise/GroupTree.h"
 
+#include "platform/ItemViews.h"
+
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -24,6 +26,7 @@ QList<Group> Build(const QStringList& groups, int count, const std::function<int
 
 QTreeWidgetItem* Fill(QTreeWidget* tree, const QString& rootText, const QList<Group>& groups, int selected) {
     tree->clear();
+    ScrollSideways(tree);
     const QIcon groupIcon = tree->style()->standardIcon(QStyle::SP_DirIcon);
     const QIcon itemIcon = tree->style()->standardIcon(QStyle::SP_FileIcon);
     auto* root = new QTreeWidgetItem(tree, {rootText});

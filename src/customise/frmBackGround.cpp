@@ -3,6 +3,7 @@
 #include "core/SharedObjects.h"
 #include "core/mCustomize.h"
 #include "platform/ArtProvider.h"
+#include "platform/ItemViews.h"
 #include "platform/cFileSystem.h"
 
 #include <QCheckBox>
@@ -224,11 +225,13 @@ QWidget* frmBackGround::BuildImageFolders() {
     Dir1 = new QTreeWidget(frame);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setHeaderHidden(true);
-    Dir1->setFixedSize(220, 120);
+    // Folders lie deep: the tree shows several levels whole and scrolls sideways past them.
+    Dir1->setFixedSize(320, 180);
+    ScrollSideways(Dir1);
     frameLayout->addWidget(Dir1);
     File1 = new QListWidget(frame);
     File1->setObjectName(QStringLiteral("File1"));
-    File1->setFixedSize(220, 80);
+    File1->setFixedSize(320, 72);
     frameLayout->addWidget(File1);
     row->addWidget(frame);
     picImageFolder = NewPreview(page, "picImageFolder");
@@ -237,23 +240,29 @@ QWidget* frmBackGround::BuildImageFolders() {
 }
 
 void frmBackGround::Connect() {
-    connect(tvTex, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    auto textureClick = [this](QTreeWidgetItem* item) {
         UserEvent([&] { m_logic.TextureClick(GroupTree::IndexOf(item)); });
         PaintTexture();
-    });
-    connect(lvColor, &QListWidget::currentRowChanged, this, [this](int row) {
+    };
+    connect(tvTex, &QTreeWidget::currentItemChanged, this, textureClick);
+    OnClickOnCurrent(tvTex, [this, textureClick](const QModelIndex&) { textureClick(tvTex->currentItem()); });
+    auto colorClick = [this](int row) {
         UserEvent([&] { m_logic.ColorClick(row + 1); });
         PaintColor();
-    });
+    };
+    connect(lvColor, &QListWidget::currentRowChanged, this, colorClick);
+    OnClickOnCurrent(lvColor, [colorClick](const QModelIndex& index) { colorClick(index.row()); });
     connect(chkFade, &QCheckBox::clicked, this, [this](bool on) {
         m_logic.FadeClick(on);
         PaintColor();
         ShowState();
     });
-    connect(lvLarge, &QListWidget::currentRowChanged, this, [this](int row) {
+    auto pictureClick = [this](int row) {
         UserEvent([&] { m_logic.PictureClick(row + 1); });
         PaintLarge();
-    });
+    };
+    connect(lvLarge, &QListWidget::currentRowChanged, this, pictureClick);
+    OnClickOnCurrent(lvLarge, [pictureClick](const QModelIndex& index) { pictureClick(index.row()); });
     connect(lvScheme, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0 || row >= m_logic.Schemes().size()) return;
         UserEvent([&] { m_logic.SchemeClick(m_logic.Schemes()[row].Path); });
@@ -273,11 +282,13 @@ void frmBackGround::Connect() {
         if (m_logic.Delete()) ShowSchemes();
         ShowState();
     });
-    connect(lvCustImg, &QListWidget::currentRowChanged, this, [this](int row) {
+    auto customClick = [this](int row) {
         if (row < 0 || row >= m_logic.CustomPictures().size()) return;
         UserEvent([&] { m_logic.CustomPictureClick(m_logic.CustomPictures()[row]); });
         ShowPicture(picCustImg, m_logic.Values().CustomPicture);
-    });
+    };
+    connect(lvCustImg, &QListWidget::currentRowChanged, this, customClick);
+    OnClickOnCurrent(lvCustImg, [customClick](const QModelIndex& index) { customClick(index.row()); });
     connect(cmdAddPic, &QPushButton::clicked, this, [this] {
         if (m_logic.Add()) ShowCustomPictures();
         ShowState();
@@ -293,11 +304,14 @@ void frmBackGround::Connect() {
         ShowFolderFiles();
         ShowState();
     });
-    connect(File1, &QListWidget::currentRowChanged, this, [this](int row) {
+    auto fileClick = [this](int row) {
         if (row < 0 || row >= m_logic.FolderFiles().size()) return;
         UserEvent([&] { m_logic.FolderFileClick(m_logic.FolderFiles()[row]); });
         ShowPicture(picImageFolder, m_logic.Values().FolderPicture);
-    });
+    };
+    connect(File1, &QListWidget::currentRowChanged, this, fileClick);
+    // A click on the item chosen already is a choice too (it enables Apply after an Apply).
+    OnClickOnCurrent(File1, [fileClick](const QModelIndex& index) { fileClick(index.row()); });
     connect(imcTimer, &QComboBox::activated, this, [this](int item) {
         m_logic.TimerClick(item);
         ShowState();
@@ -512,6 +526,7 @@ void frmBackGround::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (m_centred) return;
     m_centred = true;
+    if (QTreeWidgetItem* folder = Dir1->currentItem()) Dir1->scrollToItem(folder);
     const QWidget* owner = parentWidget();
     const QRect area = owner ? owner->frameGeometry() : (screen() ? screen()->availableGeometry() : QRect());
     if (area.isValid()) move(area.center() - rect().center());

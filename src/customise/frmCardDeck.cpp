@@ -1,6 +1,7 @@
 #include "customise/frmCardDeck.h"
 #include "customise/DialogButtons.h"
 #include "platform/Centring.h"
+#include "platform/ItemViews.h"
 
 #include "core/SharedObjects.h"
 #include "platform/ArtProvider.h"
@@ -12,6 +13,8 @@
 #include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 frmCardDeck::frmCardDeck(QWidget* owner)
     : QDialog(owner,
@@ -44,12 +47,13 @@ frmCardDeck::frmCardDeck(QWidget* owner)
 
     m_logic.Load();
     GroupTree::Fill(tvDeck, QLatin1String(frmCardDeckLogic::kRootText), m_logic.Groups(), m_logic.Deck());
+    // Wide enough for every deck's name, so none is cut to "…".
+    tvDeck->setFixedWidth(std::max(tvDeck->width(), TreeWidthForItems(tvDeck)));
     ShowDeck();
 
     connect(tvDeck, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current) { tvDeck_NodeClick(current); });
-    connect(tvDeck, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { tvDeck_NodeClick(item); });
+    OnClickOnCurrent(tvDeck, [this](const QModelIndex&) { tvDeck_NodeClick(tvDeck->currentItem()); });
     connect(cmdOK, &QPushButton::clicked, this, &frmCardDeck::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmCardDeck::reject);
 }

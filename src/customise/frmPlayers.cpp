@@ -19,6 +19,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using UserMessages::Answer;
 using UserMessages::Buttons;
 using UserMessages::Icon;
@@ -113,6 +115,14 @@ dlGInput::dlGInput(const QString& prompt, const QString& preset, QWidget* parent
     buttons->addWidget(CancelButton);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The box sets the window's width: room for a whole name of the longest kind, and for the
+    // window's own title (a bold title font's allowance, the title bar's icon and buttons).
+    QFont title = font();
+    title.setBold(true);
+    const int names = Text1->fontMetrics().averageCharWidth() * mCustomize::kMaxPlayerNameLength * 4 / 3;
+    const int titleRoom = QFontMetrics(title).horizontalAdvance(windowTitle()) * 5 / 4 + 140;
+    const QMargins m = layout->contentsMargins();
+    Text1->setMinimumWidth(std::max(names + 16, titleRoom - m.left() - m.right()));
     Text1->setFocus();
 
     connect(OKButton, &QPushButton::clicked, this, &dlGInput::accept);

@@ -121,7 +121,13 @@ void frmGameStudio::ShowGame(int row) {
 }
 
 void frmGameStudio::ShowSelected() {
-    Frame1->setTitle(StudioWindow::FrameCaption(m_logic.Caption()));
+    // A long name is shortened, so the window keeps its size whichever game is chosen.
+    const QString caption = m_logic.Caption();
+    QFont bold = Frame1->font();
+    bold.setBold(true);
+    const QString shown = QFontMetrics(bold).elidedText(caption, Qt::ElideRight, lvWiz->minimumWidth() - 40);
+    Frame1->setTitle(StudioWindow::FrameCaption(shown));
+    Frame1->setToolTip(shown == caption ? QString() : caption);
     if (m_logic.HasPreview())
         Pic1->setPixmap(mStudio::LayoutPreview());
     else

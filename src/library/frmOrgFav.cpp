@@ -309,10 +309,13 @@ void frmOrgFav::FillTree() {
     for (const OrgFavLogic::Folder& f : m_logic.Folders()) {
         const QString name = cFileSystem::GetFileName(f.Path);
         QTreeWidgetItem* folder = node(root, name, f.Path, mFavorites::kFolder, folderIcon);
-        // A long name is shortened in its middle, in the box and in its list alike.
-        const QString shown = icFav->fontMetrics().elidedText(
-            name, Qt::ElideMiddle, icFav->fontMetrics().averageCharWidth() * 2 * kComboChars);
-        icFav->addItem(folderIcon, QStringLiteral("    ") + shown, f.Path);
+        // A long name is shortened in its middle to what the box shows, in its list alike.
+        const QFontMetrics fm = icFav->fontMetrics();
+        const QString indent = QStringLiteral("    ");
+        const QString shown = fm.elidedText(name, Qt::ElideMiddle,
+                                            fm.horizontalAdvance(QLatin1Char('x')) * kComboChars -
+                                                fm.horizontalAdvance(indent));
+        icFav->addItem(folderIcon, indent + shown, f.Path);
         if (shown != name) icFav->setItemData(icFav->count() - 1, name, Qt::ToolTipRole);
         for (const QString& game : f.Games)
             node(folder, cFileSystem::GetFileName(game), game, mFavorites::kFavorite, gameIcon);

@@ -337,7 +337,7 @@ void QtBoard::SetBackground(const QPixmap& picture) {
     viewport()->update();
 }
 
-void QtBoard::drawBackground(QPainter* painter, const QRectF&) {
+void QtBoard::drawBackground(QPainter* painter, const QRectF& exposed) {
     // Before any card is painted, by a frame or a render alike.
     if (m_coverStale) FindCoveredCards();
     // In viewport pixels: the background belongs to the window, not to the table.
@@ -348,7 +348,8 @@ void QtBoard::drawBackground(QPainter* painter, const QRectF&) {
         painter->fillRect(all, m_backColour);
     } else {
         // A fade painted in parts is not always the fade painted whole, pixel for pixel: each
-        // row takes its colour from one column of it, painted once.
+        // row is filled with its colour from one column of it, painted once, and only the rows
+        // the paint reaches.
         const qreal dpr = PixelRatio();
         const int rows = std::max(1, int(std::lround(all.height() * dpr)));
         if (m_fade.height() != rows || m_fade.devicePixelRatio() != dpr) {
@@ -358,7 +359,11 @@ void QtBoard::drawBackground(QPainter* painter, const QRectF&) {
             BackgroundCanvas::PaintFill(column, QRectF(0, 0, 1.0 / dpr, all.height()), m_backColour,
                                         m_backBottom);
         }
-        painter->drawImage(QRectF(all), m_fade, QRectF(m_fade.rect()));
+        const QRectF reached = mapFromScene(exposed).boundingRect();
+        const int first = std::max(0, int(std::floor(reached.top() * dpr)) - 1);
+        const int last = std::min(rows - 1, int(std::ceil(reached.bottom() * dpr)) + 1);
+        for (int y = first; y <= last; ++y)
+            painter->fillRect(QRectF(all.left(), y / dpr, all.width(), 1 / dpr), QColor(m_fade.pixel(0, y)));
     }
     if (!m_background.isNull()) painter->drawPixmap(0, 0, m_background);
     painter->restore();

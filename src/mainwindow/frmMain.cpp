@@ -207,7 +207,7 @@ void frmMain::ReplayStep(bool forward) {
     qint16 speed = mCustomize::GetReplaySpeed();
     bool more = forward ? gEngine->Redo(speed) : gEngine->Undo(speed);
     if (gEngine->ReplayDamaged()) {
-        mGen::ClearDamagedReplay();
+        gGamePlay->ClearDamagedReplay();
         return;
     }
     if (!more) mGen::StopReplay();

@@ -97,7 +97,7 @@ bool frmQuickMoveLogic::Jump(qint16 position) {
     gEngine->MoveTo(position);
     if (gEngine->ReplayDamaged()) {
         m_gone = true;
-        mGen::ClearDamagedReplay();
+        gGamePlay->ClearDamagedReplay();
         return false;
     }
     return !GameGone();

@@ -124,7 +124,7 @@ void UnloadAllForms() {
 }
 
 void ExitApplication() {
-    // A later start now waits for this copy to end and runs by itself.
+    // From here on a later start waits for this copy to end, then runs by itself.
     if (g_oneCopy) g_oneCopy->StopListening();
     gGamePlay->Unload();
     UnloadAllForms();

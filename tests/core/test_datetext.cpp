@@ -9,7 +9,7 @@
 #include <random>
 
 namespace {
-// How dates were read before they were read by hand: each form through the locale's parser.
+// The plain way, which the hand-written reader must agree with: each form through the locale's parser.
 std::optional<QDateTime> ReadThroughTheLocale(const QString& text) {
     static const char* const kForms[] = {
         "M/d/yyyy h:mm:ss AP", "M/d/yyyy h:mm AP", "M/d/yyyy H:mm:ss", "M/d/yyyy H:mm",

@@ -317,7 +317,7 @@ TEST_F(DealTest, APlaceOutsideTheTablesMovesNothing) {
     ASSERT_TRUE(gCustom->Init("Spider"));
     mStudio::SetupLayout();
     // A crafted layout: more stock piles than the engine keeps tops for.
-    gGames->Stock(30, 2, 532, 0, 30, 1, 0);
+    gGames->Stock({.Cell = {.Piles = 30, .StartX = 532, .PosWidth = 30}, .StockMove = 2, .StockNum = 1});
     ASSERT_TRUE(gPlay->Init(QVariant(qlonglong(4))));
     auto tops = [] {
         std::vector<qint16> t;

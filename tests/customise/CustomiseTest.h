@@ -30,8 +30,8 @@ protected:
         ASSERT_TRUE(QDir().mkpath(file));
     }
 
-    // A small file standing in for a .wav the user chose.
-    QString UserWav(const QString& name) { return WriteFile(home->Path() + "/sounds/" + name, "RIFF"); }
+    // A small sound standing in for a .wav the user chose.
+    QString UserWav(const QString& name) { return WriteFile(home->Path() + "/sounds/" + name, TinyWav()); }
 
     RecordingPlayer player{true};
 };

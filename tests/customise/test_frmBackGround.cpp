@@ -15,11 +15,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
@@ -491,3 +493,76 @@ TEST_F(BackGroundTest, EscapeCancels) {
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(SettingsText(), before);
 }
+
+namespace {
+
+// Deep folders: the tree shows the first levels whole and scrolls sideways to the deeper ones,
+// whose names are never cut.
+TEST_F(BackGroundTest, TheFolderTreeShowsDeepNamesWholeAndScrollsSideways) {
+    QString folder = home->Path();
+    for (const char* part : {"My Games Pictures", "Backgrounds for the table",
+                             "A folder with a rather long name of its own", "and one more below it"})
+        folder += QLatin1Char('/') + QLatin1String(part);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(folder + "/deep.bmp"));
+    ASSERT_TRUE(mc::SetImageFolderFile(folder + "/deep.bmp"));
+    frmBackGround dlg;
+    dlg.SSTab1->setCurrentIndex(mc::bkImageFolders);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    QCoreApplication::processEvents();
+    QTreeWidget* tree = dlg.Dir1;
+    tree->horizontalScrollBar()->setValue(0);
+    std::vector<QTreeWidgetItem*> path; // from "/" down to the picture's folder
+    for (QTreeWidgetItem* item = tree->currentItem(); item; item = item->parent())
+        path.insert(path.begin(), item);
+    ASSERT_GE(path.size(), 6u);
+    for (size_t level = 0; level < path.size(); ++level) {
+        SCOPED_TRACE(path[level]->text(0).toStdString());
+        const QModelIndex index = tree->indexFromItem(path[level]);
+        const int right = tree->visualRect(index).left() + tree->sizeHintForIndex(index).width();
+        EXPECT_LE(right, tree->header()->sectionSize(0)) << "the column holds the whole name";
+        if (level < 5) {
+            EXPECT_LE(right, tree->viewport()->width()) << "seen without scrolling";
+        }
+    }
+    EXPECT_GT(tree->horizontalScrollBar()->maximum(), 0) << "the deepest scroll into view";
+}
+
+// A click on the item chosen already counts as choosing it: after Apply it enables Apply again.
+TEST_F(BackGroundTest, AClickOnTheChosenItemEnablesApplyAgain) {
+    const QString pictures = home->Path() + "/pictures";
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(pictures + "/one.bmp"));
+    ASSERT_TRUE(mc::SetImageFolderFile(pictures + "/one.bmp"));
+    frmBackGround dlg;
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    struct Case {
+        int tab;
+        QAbstractItemView* view;
+        QModelIndex item;
+    } cases[] = {
+        {mc::bkImageFolders, dlg.File1, dlg.File1->model()->index(0, 0)},
+        {mc::bkColors, dlg.lvColor, dlg.lvColor->model()->index(1, 0)},
+        {mc::bkPictures, dlg.lvLarge, dlg.lvLarge->model()->index(1, 0)},
+        {mc::bkCustomImages, dlg.lvCustImg, dlg.lvCustImg->model()->index(0, 0)},
+        {mc::bkTextures, dlg.tvTex, dlg.tvTex->currentIndex()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view->objectName().toStdString());
+        dlg.SSTab1->setCurrentIndex(c.tab);
+        ASSERT_TRUE(c.item.isValid());
+        c.view->scrollTo(c.item);
+        const QPoint at = c.view->visualRect(c.item).center();
+        QTest::mouseClick(c.view->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(c.view->currentIndex(), c.item);
+        QTest::mouseClick(dlg.cmdApply, Qt::LeftButton);
+        ASSERT_FALSE(dlg.cmdApply->isEnabled());
+        QTest::mouseClick(c.view->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_TRUE(dlg.cmdApply->isEnabled());
+    }
+    dlg.reject();
+}
+
+} // namespace

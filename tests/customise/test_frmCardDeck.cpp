@@ -147,3 +147,23 @@ TEST_F(CardDeckTest, FailedWriteOnOkIsShownAndNothingIsRedrawn) {
     EXPECT_EQ(messages->texts.size(), 1);
     EXPECT_TRUE(redrawnWith.isEmpty());
 }
+
+namespace {
+
+// Every deck's name shows whole, every group opened.
+TEST_F(CardDeckTest, TheTreeIsWideEnoughForEveryDeckName) {
+    frmCardDeck dlg;
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    dlg.tvDeck->expandAll();
+    QCoreApplication::processEvents();
+    int items = 0;
+    for (QTreeWidgetItemIterator it(dlg.tvDeck); *it; ++it, ++items) {
+        const QModelIndex index = dlg.tvDeck->indexFromItem(*it);
+        const int right = dlg.tvDeck->visualRect(index).left() + dlg.tvDeck->sizeHintForIndex(index).width();
+        EXPECT_LE(right, dlg.tvDeck->viewport()->width()) << (*it)->text(0).toStdString();
+    }
+    EXPECT_GT(items, 3);
+}
+
+} // namespace

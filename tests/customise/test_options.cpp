@@ -159,7 +159,7 @@ const std::pair<const char*, const char*> kBoxes[] = {
 TEST_F(OptionsDialogTest, FirstOpeningShowsDefaultsStoresNothingAndPlaysItsSound) {
     RecordingPlayer player;
     mSound::SetPlayer(&player);
-    const QString wav = WriteFile(home->Path() + "/options.wav", "RIFF");
+    const QString wav = WriteFile(home->Path() + "/options.wav", TinyWav());
     ASSERT_TRUE(gSound->SetSound(RegKeys::SoundTags::Options, wav));
     frmOptions dialog;
     dialog.show();

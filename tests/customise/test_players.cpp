@@ -327,7 +327,7 @@ TEST_F(PlayersDialogTest, FirstRunShowsPlayer1SelectedThatCannotBeDeleted) {
     mCustomize::InitPlayers();
     RecordingPlayer player;
     mSound::SetPlayer(&player);
-    const QString wav = WriteFile(home->Path() + "/players.wav", "RIFF");
+    const QString wav = WriteFile(home->Path() + "/players.wav", TinyWav());
     ASSERT_TRUE(gSound->SetSound(RegKeys::SoundTags::Players, wav));
     frmPlayers dialog;
     dialog.show();
@@ -501,6 +501,25 @@ TEST_F(PlayersDialogTest, SelectAndCancelButtons) {
     Press(dialog, "cmdSelect");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(GetCurPlayer(), "Bob");
+}
+
+} // namespace
+
+namespace {
+
+// The name box opens wide enough for its own title (with the title bar's icon and buttons)
+// and for a name of the longest kind.
+TEST_F(PlayersDialogTest, TheNameBoxShowsItsTitleAndAWholeLongName) {
+    dlGInput input("Add Player", "");
+    input.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&input));
+    QFont bold = input.font();
+    bold.setBold(true);
+    EXPECT_GE(input.width(), QFontMetrics(bold).horizontalAdvance(input.windowTitle()) + 130);
+    auto* edit = Find<QLineEdit>(input, "Text1");
+    const QString longest = "Wilhelmina Montgomery-Ash"; // 25 characters
+    ASSERT_EQ(longest.size(), edit->maxLength());
+    EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(longest) + 8);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/cFileSystem.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QtEndian>
@@ -267,4 +268,88 @@ TEST_F(SoundTest, AStoredChangeAppliesAtTheNextEventHoweverItWasWritten) {
     ASSERT_TRUE(mRegistry::SaveRegString(RegKeys::Sounds, "Start", ""));
     gSound->StartGame();
     EXPECT_TRUE(player.played.isEmpty());
+}
+
+namespace {
+
+QStringList g_warnings;
+void CollectWarnings(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtWarningMsg) g_warnings << text;
+}
+
+// A WAVE file of `size` bytes (sparse past its header) whose header says what the case says.
+QString CraftedWav(const QString& path, qint64 size, quint32 riffSize, quint32 dataSize,
+                   bool formatFirst = true) {
+    auto u32 = [](quint32 v) {
+        v = qToLittleEndian(v);
+        return QByteArray(reinterpret_cast<const char*>(&v), 4);
+    };
+    const QByteArray fmt = "fmt " + u32(16) + QByteArray::fromHex("0100010044ac00008858010002001000");
+    const QByteArray data = "data" + u32(dataSize);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("RIFF" + u32(riffSize) + "WAVE" + (formatFirst ? fmt + data : data + fmt));
+    EXPECT_TRUE(f.resize(size));
+    return path;
+}
+
+} // namespace
+
+// Only a regular file of a sound's size whose header's sizes agree with it reaches the player:
+// the player reserves what a header claims.
+TEST_F(SoundTest, OnlyASoundSizedFileWhoseHeaderAgreesWithItPlays) {
+    const QString dir = home->Path() + "/crafted/";
+    QDir().mkpath(dir + "folder.wav");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir + "pipe.wav").constData(), 0600), 0);
+    const qint64 limit = 4 * 1024 * 1024;
+    struct Case {
+        const char* name;
+        QString path;
+        bool plays;
+    } cases[] = {
+        {"a small sound", WriteFile(dir + "small.wav", TinyWav()), true},
+        {"one at the limit", CraftedWav(dir + "long.wav", limit, limit - 8, limit - 44), true},
+        {"a link to a sound", dir + "link.wav", true},
+        {"one byte over the limit", CraftedWav(dir + "over.wav", limit + 1, limit - 7, limit - 43), false},
+        {"a huge sparse file", CraftedWav(dir + "huge.wav", 3LL << 30, (3U << 30) - 8, (3U << 30) - 44),
+         false},
+        {"a data size of 4 GB in 1 KB", CraftedWav(dir + "lying.wav", 1024, 1016, 0xFFFFFFF0U), false},
+        {"a RIFF size past the end", CraftedWav(dir + "riff.wav", 1024, 4000, 900), false},
+        {"sound before its format", CraftedWav(dir + "order.wav", 1024, 1016, 900, false), false},
+        {"four bytes of RIFF", WriteFile(dir + "riff4.wav", "RIFF"), false},
+        {"a pipe", dir + "pipe.wav", false},
+        {"a folder", dir + "folder.wav", false},
+        {"a device", QStringLiteral("/dev/zero"), false},
+        {"nothing there", dir + "none.wav", false},
+    };
+    ASSERT_TRUE(QFile::link(dir + "small.wav", dir + "link.wav"));
+    QElapsedTimer t;
+    t.start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gSound->Play(c.path);
+        EXPECT_EQ(player.Take(), c.plays ? c.path : QString());
+        ASSERT_TRUE(gSound->SetSound("Win", c.path));
+        gSound->Win();
+        EXPECT_EQ(player.Take(), c.plays ? c.path : QString()) << "as an event";
+    }
+    EXPECT_LT(t.elapsed(), 2000) << "nothing is read whole, nothing waits on the pipe";
+}
+
+TEST_F(SoundTest, AFileThatIsNotPlayedIsSaidOnceOnStderr) {
+    const QString lying = CraftedWav(home->Path() + "/lying.wav", 1024, 1016, 0xFFFFFFF0U);
+    g_warnings.clear();
+    const QtMessageHandler before = qInstallMessageHandler(CollectWarnings);
+    ASSERT_TRUE(gSound->SetSound("Win", lying));
+    gSound->Win();
+    gSound->Win();
+    ASSERT_TRUE(gSound->SetSound("Undo", "")); // the checks are made again, the message not
+    gSound->Win();
+    gSound->Play(lying);
+    gSound->Play(UserWav("fine.wav"));
+    qInstallMessageHandler(before);
+    EXPECT_EQ(player.Take(), home->Path() + "/sounds/fine.wav");
+    ASSERT_EQ(g_warnings.size(), 1) << g_warnings.join('\n').toStdString();
+    EXPECT_TRUE(g_warnings[0].contains(lying));
+    EXPECT_TRUE(g_warnings[0].contains("more than the file holds"));
 }

@@ -340,3 +340,25 @@ TEST_F(GameStudioTest, TheEditorAndWizardCommandsAreOnAndOpenTheirWindows) {
 }
 
 } // namespace
+
+namespace {
+
+// A long game name is shortened in the frame's caption, so choosing it does not widen the
+// window: the editor keeps one size whichever game is chosen.
+TEST_F(GameStudioTest, TheWindowKeepsItsSizeWhicheverGameIsChosen) {
+    const QString longName = "A game whose name runs on and on well past the frame " + QString(60, 'x');
+    WriteGame("Seven.gam", kSevenBytes);
+    WriteGame(longName + ".gam", GameBytes(longName, "10,4,13,0,1,0,0"));
+    Open();
+    ASSERT_EQ(Listed().size(), 2);
+    const QSize opened = studio->size();
+    for (int row : {0, 1, 0}) {
+        Select(row);
+        QTest::qWait(50);
+        EXPECT_EQ(studio->size(), opened) << Listed()[row].toStdString();
+    }
+    Select(int(Listed().indexOf(longName)));
+    EXPECT_EQ(studio->Frame1->toolTip(), longName) << "the whole name on hover";
+}
+
+} // namespace

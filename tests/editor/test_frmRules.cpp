@@ -27,8 +27,8 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         mSound::SetPlayer(&player);
-        rulesWav = WriteFile(home->Path() + "/rules.wav", "RIFF");
-        contentsWav = WriteFile(home->Path() + "/contents.wav", "RIFF");
+        rulesWav = WriteFile(home->Path() + "/rules.wav", TinyWav());
+        contentsWav = WriteFile(home->Path() + "/contents.wav", TinyWav());
         ASSERT_TRUE(gSound->SetSound("Rules", rulesWav));
         ASSERT_TRUE(gSound->SetSound("Contents", contentsWav));
     }

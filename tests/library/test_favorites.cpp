@@ -460,8 +460,8 @@ TEST_F(FavoritesTest, OrganizeKeepsItsSizeWithinTheScreenWhateverTheNames) {
     const QString longName = QString(200, QLatin1Char('F'));
     Fav(longName + "/" + QString(120, QLatin1Char('G')));
     Fav("Box/Inside");
-    // Written by another program: a long "Added By" widens the game details, not the folder's.
-    WriteFile(top + "/Top", "\"Spider\",1,\"" + QByteArray(150, 'A') + "\",#2020-01-02 03:04:05#\r\n");
+    // Written elsewhere: a long "Added By" widens the game details, not the folder's.
+    WriteFile(top + "/Top", "\"Spider\",1,\"" + QByteArray(400, 'A') + "\",#2020-01-02 03:04:05#\r\n");
     frmOrgFav dlg;
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
@@ -476,9 +476,14 @@ TEST_F(FavoritesTest, OrganizeKeepsItsSizeWithinTheScreenWhateverTheNames) {
     for (QTreeWidgetItem* item : {longFolder, longFolder->child(0), root->child(0), root->child(0)->child(0),
                                   root->child(root->childCount() - 1), root}) {
         tree->setCurrentItem(item);
-        QCoreApplication::processEvents();
+        QTest::qWait(50);
         EXPECT_EQ(dlg.size(), opened) << item->text(0).left(20).toStdString();
     }
+    auto* combo = dlg.findChild<QComboBox*>("icFav");
+    for (int i = 0; i < combo->count(); ++i) // the box shows each folder's shortened name whole
+        EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + combo->iconSize().width(),
+                  combo->width() - 30)
+            << i;
     tree->setCurrentItem(longFolder);
     auto* name = dlg.findChild<QLabel*>("lbfName");
     EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->contentsRect().width());

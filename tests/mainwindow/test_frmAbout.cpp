@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(AboutTest, LoadingShowsTheProductAndPlaysTheAboutSound) {
-    QString wav = WriteFile(home->Path() + "/about.wav", "RIFF");
+    QString wav = WriteFile(home->Path() + "/about.wav", TinyWav());
     ASSERT_TRUE(gSound->SetSound(RegKeys::SoundTags::About, wav));
     frmAbout box;
     EXPECT_EQ(box.windowTitle(), "About...");

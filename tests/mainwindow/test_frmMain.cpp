@@ -4,6 +4,7 @@
 
 #include "core/DateText.h"
 #include "core/GameHeader.h"
+#include "core/MenuKeys.h"
 #include "core/SharedObjects.h"
 #include "core/cData.h"
 #include "core/cEngine.h"
@@ -254,6 +255,23 @@ TEST_F(MainWindowTest, OpeningARecentSubMenuStopsAReplay) {
         Q_EMIT sub->aboutToShow();
         EXPECT_FALSE(window->tmrForward->isActive()) << key;
     }
+}
+
+TEST_F(MainWindowTest, AGamePlayedOrOpenedShowsAtOnceInItsRecentSubMenu) {
+    // The captions of a sub-menu, one per line.
+    const auto shown = [](const char* key) {
+        QStringList texts;
+        for (QAction* a : mMenu::Action(key)->menu()->actions())
+            texts << a->text();
+        return texts.join('\n').toStdString();
+    };
+    ASSERT_TRUE(gGamePlay->PlayNumber("Spider", QVariant(qlonglong(5))));
+    EXPECT_EQ(shown(MenuKeys::RecentPlayed), "Spider - 5");
+    const QString path = home->Path() + "/five.lw0";
+    ASSERT_TRUE(gEngine->SavetoFile(path));
+    EXPECT_EQ(shown(MenuKeys::RecentOpened), "None");
+    ASSERT_TRUE(gGamePlay->PlayFile(path, true));
+    EXPECT_EQ(shown(MenuKeys::RecentOpened), path.toStdString());
 }
 
 TEST_F(MainWindowTest, CardsAreAsLargeAsTheWindowAllowsAndNeverOutsideIt) {

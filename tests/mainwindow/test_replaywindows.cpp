@@ -202,7 +202,7 @@ TEST_F(ReplayWindowsTest, TheMovesManagerClosesWhenTheGameGoes) {
 TEST_F(ReplayWindowsTest, TheGameHistoryWindow) {
     RecordingPlayer player;
     mSound::SetPlayer(&player);
-    const QString wav = WriteFile(home->Path() + "/history.wav", "RIFF");
+    const QString wav = WriteFile(home->Path() + "/history.wav", TinyWav());
     ASSERT_TRUE(gSound->SetSound("History", wav));
     gEngine->MoveTo(game.groupFirst - 1);
     const qint16 current = gEngine->GetTransID();

@@ -2,7 +2,18 @@
 
 #include "platform/cSoundPlayer.h"
 
+#include <QByteArray>
 #include <QStringList>
+#include <QtEndian>
+
+// The smallest sound fit to play: a PCM WAVE header and one silent 16-bit mono sample.
+inline QByteArray TinyWav() {
+    auto u32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
+    QByteArray wav =
+        "RIFF" + u32(qToLittleEndian<quint32>(38)) + "WAVEfmt " + u32(qToLittleEndian<quint32>(16));
+    wav += QByteArray::fromHex("0100010044ac00008858010002001000"); // PCM, mono, 44.1 kHz, 16 bits
+    return wav + "data" + u32(qToLittleEndian<quint32>(2)) + QByteArray(2, '\0');
+}
 
 // Stands in for the audio device: records each file asked for. A holding recorder lets a
 // sound "play" from its start until the test ends it with Take(), as a real device drops
