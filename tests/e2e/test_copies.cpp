@@ -102,10 +102,16 @@ TEST_F(TwoCopies, TheLockOfACopyThatDiedIsTakenOver) {
     first.kill(); // no shut-down: the lock file and the socket stay behind
     ASSERT_TRUE(first.waitForFinished(10000));
     ASSERT_TRUE(QFileInfo::exists(home.DataHome() + kAppDir + "/Running.lock"));
-    QByteArray out;
-    EXPECT_EQ(RunAndClose(LOOMWELL_PROGRAM, {b}, [&] { return StoredSetting(home, "MRU2", "1") == b; }, &out), 0)
-        << out.constData();
-    EXPECT_EQ(UnfinishedGameLines(home).value(1), " 5151 \r") << out.constData();
+    StartFirst({b}, b);
+    // It listens in the dead copy's place: a later start reaches it.
+    const QString c = home.Path() + "/c.lw0";
+    ASSERT_TRUE(WriteDealtGame(c, 6161));
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.start(LOOMWELL_PROGRAM, {c});
+    ASSERT_TRUE(second.waitForFinished(30000)) << "the later start could not hand its file over";
+    EXPECT_EQ(second.exitCode(), 0) << second.readAll().constData();
+    ASSERT_TRUE(WaitFor([&] { return Opened(c); }, 30000)) << first.readAll().constData();
+    EXPECT_EQ(EndFirst().value(1), " 6161 \r");
 }
 
 // Every file of the program's folders, with its bytes.
