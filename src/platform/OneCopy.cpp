@@ -83,28 +83,41 @@ void OneCopy::StopListening() {
 }
 
 void OneCopy::Accept() {
+    // A later copy sends its command line and a zero byte; this copy answers kAnswer; the
+    // later copy confirms with kConfirm and ends. Only a confirmed command line is acted on, so
+    // a later copy that gave up waiting (and said so) has nothing opened behind its back.
+    struct Talk {
+        QByteArray buffer;
+        QString commandLine;
+        bool answered = false;
+    };
     while (m_server && m_server->hasPendingConnections()) {
         QLocalSocket* socket = m_server->nextPendingConnection();
         // Owned by this object, not the server, so stopping to listen ends no answer half-way.
         socket->setParent(this);
-        auto* buffer = new QByteArray;
-        connect(socket, &QObject::destroyed, this, [buffer] { delete buffer; });
+        auto* talk = new Talk;
+        connect(socket, &QObject::destroyed, this, [talk] { delete talk; });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         QTimer::singleShot(kIdleMs, socket, [socket] { socket->abort(); });
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
-            *buffer += socket->readAll();
-            const qsizetype end = buffer->indexOf('\0');
-            if (end < 0) {
-                if (buffer->size() > kMaxMessage) socket->abort();
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, talk] {
+            talk->buffer += socket->readAll();
+            if (talk->buffer.size() > kMaxMessage) {
+                socket->abort();
                 return;
             }
-            const QString commandLine = QString::fromUtf8(buffer->left(end));
-            buffer->clear();
-            socket->write(kAnswer);
-            socket->flush();
+            if (!talk->answered) {
+                const qsizetype end = talk->buffer.indexOf('\0');
+                if (end < 0) return;
+                talk->commandLine = QString::fromUtf8(talk->buffer.left(end));
+                talk->buffer.remove(0, end + 1);
+                talk->answered = true;
+                socket->write(kAnswer);
+                socket->flush();
+            }
+            if (!talk->buffer.startsWith(kConfirm)) return;
             socket->disconnectFromServer();
             // Out of the socket's own handler: opening a game runs the event loop.
-            QTimer::singleShot(0, this, [this, commandLine] {
+            QTimer::singleShot(0, this, [this, commandLine = talk->commandLine] {
                 if (Received) Received(commandLine);
             });
         });
@@ -130,7 +143,14 @@ bool OneCopy::HandOver(const QString& commandLine, int waitMs, QString* why) {
         }
         answer += socket.readAll();
     }
-    if (answer == kAnswer) return true;
-    *why = QStringLiteral("it did not answer");
-    return false;
+    if (answer != kAnswer) {
+        *why = QStringLiteral("it did not answer");
+        return false;
+    }
+    socket.write(kConfirm);
+    if (!socket.waitForBytesWritten(1000) && socket.bytesToWrite() > 0) {
+        *why = QStringLiteral("it ended before it took the file");
+        return false;
+    }
+    return true;
 }

@@ -42,9 +42,11 @@ public:
     // after the lock file's absolute path.
     static QString ServerName(const QString& lockPath);
 
-    // What a later copy sends and what it waits for; a message over kMaxMessage is dropped.
+    // What the running copy answers a later copy's command line with, and what the later copy
+    // confirms it with; a message over kMaxMessage is dropped.
     static constexpr qint64 kMaxMessage = 64 * 1024;
     static constexpr char kAnswer[] = "taken\n";
+    static constexpr char kConfirm[] = "go\n";
 
 private:
     bool Listen(QString* why);

@@ -1,10 +1,13 @@
 #include "ProgramRun.h"
 #include "TestEnv.h"
 
+#include "platform/OneCopy.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QMap>
 #include <QProcess>
@@ -84,6 +87,31 @@ TEST_F(TwoCopies, ASecondStartHandsItsFileToTheFirstAndEnds) {
     const QList<QByteArray> kept = EndFirst();
     EXPECT_EQ(kept.value(1), " 5151 \r") << "the copy that ran last plays the handed game";
     EXPECT_TRUE(ReadAll(a).startsWith("Spider")) << "the file opened first is not touched";
+}
+
+TEST_F(TwoCopies, AFileIsOpenedOnlyOnceTheLaterStartConfirmsItsHandOver) {
+    StartFirst({a}, a);
+    // A later start that gives up after the answer (as one whose wait ran out does): it
+    // never confirms, so its file must not open.
+    {
+        QLocalSocket late;
+        late.connectToServer(OneCopy::ServerName(home.DataHome() + kAppDir + "/Running.lock"));
+        ASSERT_TRUE(late.waitForConnected(5000)) << late.errorString().toStdString();
+        late.write(b.toUtf8() + '\0');
+        QByteArray answer;
+        while (!answer.contains('\n') && late.waitForReadyRead(10000))
+            answer += late.readAll();
+        EXPECT_EQ(answer, OneCopy::kAnswer);
+    }
+    // A real start after it: the first copy takes the two in order, so b opening would show.
+    const QString c = home.Path() + "/c.lw0";
+    ASSERT_TRUE(WriteDealtGame(c, 6161));
+    second.start(LOOMWELL_PROGRAM, {c});
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitCode(), 0);
+    ASSERT_TRUE(WaitFor([&] { return Opened(c); }, 30000)) << first.readAll().constData();
+    EXPECT_EQ(StoredSetting(home, "MRU2", "2"), a) << "b was never opened in between";
+    EndFirst();
 }
 
 TEST_F(TwoCopies, ASecondStartWithoutAFileOnlyRaisesTheFirst) {
