@@ -98,6 +98,12 @@ void OneCopy::Accept() {
                 if (buffer->size() > kMaxMessage) socket->abort();
                 return;
             }
+            // A copy that is ending takes nothing more: the later start, unanswered, tries
+            // again and runs by itself once this copy has gone.
+            if (!m_server) {
+                socket->abort();
+                return;
+            }
             const QString commandLine = QString::fromUtf8(buffer->left(end));
             buffer->clear();
             socket->write(kAnswer);
