@@ -10,6 +10,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 // A later copy that connected gets this long to say what it wants.
 constexpr int kIdleMs = 5000;
@@ -95,13 +97,19 @@ void OneCopy::Accept() {
         QLocalSocket* socket = m_server->nextPendingConnection();
         // Owned by this object, not the server, so stopping to listen ends no answer half-way.
         socket->setParent(this);
-        auto* talk = new Talk;
-        connect(socket, &QObject::destroyed, this, [talk] { delete talk; });
+        // Goes with the connection below, which goes with the socket.
+        auto talk = std::make_shared<Talk>();
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         QTimer::singleShot(kIdleMs, socket, [socket] { socket->abort(); });
         connect(socket, &QLocalSocket::readyRead, this, [this, socket, talk] {
             talk->buffer += socket->readAll();
             if (talk->buffer.size() > kMaxMessage) {
+                socket->abort();
+                return;
+            }
+            // A copy that is ending takes nothing more: the later start, unanswered (or not
+            // let to go on), tries again and runs by itself once this copy has gone.
+            if (!m_server) {
                 socket->abort();
                 return;
             }

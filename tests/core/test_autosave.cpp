@@ -23,13 +23,6 @@
 
 namespace {
 
-QStringList Names(const QStringList& paths) {
-    QStringList names;
-    for (const QString& p : paths)
-        names << QFileInfo(p).fileName();
-    return names;
-}
-
 class AutoSaveTest : public CoreTest {
 protected:
     void SetUp() override {
@@ -186,9 +179,9 @@ TEST_F(AutoSaveTest, ListingsKeepBothCasesOfTheEndingAndNothingElse) {
 
     const QStringList inc = mAutoSave::GetAutoSaveGames(false);
     EXPECT_EQ(inc.size(), 13) << "more than ten files, without the sub-folder or what is in it";
-    EXPECT_EQ(Names(inc).last(), "UPPER.LW0");
+    EXPECT_EQ(NamesOf(inc).last(), "UPPER.LW0");
     EXPECT_EQ(inc.first(), folder + "/g00.lw0") << "full paths";
-    EXPECT_EQ(Names(mAutoSave::GetAutoSaveGames(true)), (QStringList{".hidden.lw1", "Mixed.Lw1"}));
+    EXPECT_EQ(NamesOf(mAutoSave::GetAutoSaveGames(true)), (QStringList{".hidden.lw1", "Mixed.Lw1"}));
 }
 
 TEST_F(AutoSaveTest, SavedGamesAreTheFilesOfTheSavedFolderOnly) {
@@ -197,7 +190,7 @@ TEST_F(AutoSaveTest, SavedGamesAreTheFilesOfTheSavedFolderOnly) {
     WriteFile(saved + "/b.LW1", "");
     WriteFile(saved + "/c.txt", "");
     WriteFile(folder + "/auto.lw0", "");
-    EXPECT_EQ(Names(mFile::GetSavedGames()), (QStringList{"a.lw0", "b.LW1"}));
+    EXPECT_EQ(NamesOf(mFile::GetSavedGames()), (QStringList{"a.lw0", "b.LW1"}));
 }
 
 TEST_F(AutoSaveTest, FilesThatDoNotReadAreListedWithoutAHeaderAndCanBeDeleted) {
@@ -227,7 +220,7 @@ TEST_F(AutoSaveTest, FilesThatDoNotReadAreListedWithoutAHeaderAndCanBeDeleted) {
 
     for (const QString& path : {cut, empty, binary})
         EXPECT_TRUE(mAutoSave::DeleteGameFile(path));
-    EXPECT_EQ(Names(mAutoSave::GetAutoSaveGames(false)), QStringList{"good.lw0"});
+    EXPECT_EQ(NamesOf(mAutoSave::GetAutoSaveGames(false)), QStringList{"good.lw0"});
 }
 
 TEST_F(AutoSaveTest, AFileWithoutReadPermissionIsListedWithoutAHeader) {

@@ -10,18 +10,8 @@
 #include "library/mPending.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <functional>
-
-namespace {
-QStringList Names(const QStringList& paths) {
-    QStringList names;
-    for (const QString& p : paths)
-        names << QFileInfo(p).fileName();
-    return names;
-}
-} // namespace
 
 // A save killed between writing and renaming leaves its whole new content under the old
 // name, "." and six letters; the lists show only their folder's own entries.
@@ -48,14 +38,14 @@ TEST_F(LibraryTest, ListsShowTheirFoldersOwnEntriesAndNoLeftoverOfAnInterruptedS
              for (const char* name : {"Mine", "Mine.acFMPv", "Sea.Breeze", "Spider - 1.5", "a:b"})
                  WriteFile(f + '/' + name, favorite);
          },
-         [] { return Names(mFavorites::GetFavGames(gData->FavFolder())); },
+         [] { return NamesOf(mFavorites::GetFavGames(gData->FavFolder())); },
          {"Mine", "Sea.Breeze", "Spider - 1.5"}},
         {"pending games", gData->PendingFolder(),
          [&](const QString& f) {
              copy(f + "/Spider-9.lw0", f + "/Spider-9.lw0.YlaDgs");
              copy(f + "/Spider-9.lw0", f + "/notes.txt");
          },
-         [] { return Names(mPending::GetPendingFiles()); }, {"Spider-9.lw0"}},
+         [] { return NamesOf(mPending::GetPendingFiles()); }, {"Spider-9.lw0"}},
         {"colour schemes", gData->SchemeFolder(),
          [&](const QString& f) {
              for (const char* name : {"Mine", "Mine.acFMPv", "Sea.Breeze", "a:b"})

@@ -56,6 +56,13 @@ void CoreTest::TearDown() {
     home.reset();
 }
 
+QStringList NamesOf(const QStringList& paths) {
+    QStringList names;
+    for (const QString& p : paths)
+        names << QFileInfo(p).fileName();
+    return names;
+}
+
 QString CoreTest::WriteFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);

@@ -32,6 +32,9 @@ struct MessageRecorder {
     UserMessages::Answer answer = UserMessages::Answer::No;
 };
 
+// The file names of paths, in their order.
+QStringList NamesOf(const QStringList& paths);
+
 // A temporary home with the shared objects created and the edition filled in.
 class CoreTest : public ::testing::Test {
 protected:
