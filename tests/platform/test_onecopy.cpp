@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,4 +56,15 @@ TEST(OneCopy, TakesOnlyAWholeMessageWhileItListens) {
         const QByteArray path = c.sent.left(c.sent.indexOf('\0'));
         EXPECT_EQ(received, c.taken && c.confirmed ? QStringList{QString::fromUtf8(path)} : QStringList());
     }
+}
+
+TEST(OneCopy, ALockThatCannotBeMadeLetsTheCopyRunAndSaysWhy) {
+    QTemporaryDir dir;
+    QFile blocker(dir.path() + "/blocker"); // a file where the lock's folder belongs
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    OneCopy copy(blocker.fileName() + "/Running.lock");
+    QString why;
+    EXPECT_EQ(copy.Begin(QString(), 500, &why), OneCopy::Start::Unguarded);
+    EXPECT_TRUE(why.contains("cannot be made")) << why.toStdString();
 }
