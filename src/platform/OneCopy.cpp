@@ -1,4 +1,5 @@
 #include "platform/OneCopy.h"
+#include "platform/TextFile.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -16,6 +17,23 @@ namespace {
 // A later copy that connected gets this long to say what it wants.
 constexpr int kIdleMs = 5000;
 constexpr int kRetryMs = 100;
+
+// Beside the lock: the socket the running copy really listens on. A later start may see
+// another runtime folder (one started through sudo or ssh, say), so it reads the name the
+// running copy wrote rather than working it out from its own surroundings.
+QString SocketNoteFile(const QString& lockPath) {
+    const QFileInfo lock(lockPath);
+    return lock.absolutePath() + '/' + lock.completeBaseName() + QStringLiteral(".socket");
+}
+
+QString OwnServerName(const QString& lockPath) {
+    const QByteArray key = QFile::encodeName(QDir::cleanPath(QFileInfo(lockPath).absoluteFilePath()));
+    const QString name = QStringLiteral("loomwell-") +
+                         QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(24);
+    // The runtime folder is the user's own (mode 0700), so no one else can take the name.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? name : runtime + '/' + name;
+}
 } // namespace
 
 OneCopy::OneCopy(const QString& lockPath, QObject* parent)
@@ -26,15 +44,16 @@ OneCopy::OneCopy(const QString& lockPath, QObject* parent)
 
 OneCopy::~OneCopy() {
     StopListening();
+    if (m_lock.isLocked()) QFile::remove(SocketNoteFile(m_lockPath));
 }
 
 QString OneCopy::ServerName(const QString& lockPath) {
-    const QByteArray key = QFile::encodeName(QDir::cleanPath(QFileInfo(lockPath).absoluteFilePath()));
-    const QString name =
-        QStringLiteral("loomwell-") + QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(24);
-    // The runtime folder is the user's own (mode 0700), so no one else can take the name.
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? name : runtime + '/' + name;
+    QString noted;
+    if (TextFile::ReadHead(SocketNoteFile(lockPath), 1, 4096, &noted)) {
+        noted = noted.trimmed();
+        if (QDir::isAbsolutePath(noted)) return noted;
+    }
+    return OwnServerName(lockPath);
 }
 
 OneCopy::Start OneCopy::Begin(const QString& commandLine, int waitMs, QString* why) {
@@ -64,7 +83,7 @@ OneCopy::Start OneCopy::Begin(const QString& commandLine, int waitMs, QString* w
 }
 
 bool OneCopy::Listen(QString* why) {
-    const QString name = ServerName(m_lockPath);
+    const QString name = OwnServerName(m_lockPath);
     // Holding the lock, any socket of that name is a dead copy's.
     QLocalServer::removeServer(name);
     m_server = std::make_unique<QLocalServer>();
@@ -75,6 +94,8 @@ bool OneCopy::Listen(QString* why) {
         return false;
     }
     connect(m_server.get(), &QLocalServer::newConnection, this, &OneCopy::Accept);
+    // Without the note a later start with the same runtime folder still finds the socket.
+    TextFile::Write(SocketNoteFile(m_lockPath), m_server->fullServerName() + QStringLiteral("\r\n"));
     return true;
 }
 
@@ -143,7 +164,8 @@ bool OneCopy::HandOver(const QString& commandLine, int waitMs, QString* why) {
     socket.write(commandLine.toUtf8() + '\0');
     QByteArray answer;
     while (!answer.contains('\n')) {
-        if (socket.bytesToWrite() > 0) socket.waitForBytesWritten(int(qMax<qint64>(deadline.remainingTime(), 1)));
+        if (socket.bytesToWrite() > 0)
+            socket.waitForBytesWritten(int(qMax<qint64>(deadline.remainingTime(), 1)));
         if (deadline.hasExpired() ||
             !socket.waitForReadyRead(int(qMax<qint64>(deadline.remainingTime(), 1)))) {
             answer += socket.readAll();

@@ -38,8 +38,9 @@ public:
     // Takes no further command lines (the program is ending); the lock stays until the end.
     void StopListening();
 
-    // The socket a lock file's copy listens on: in the user's own runtime folder, named
-    // after the lock file's absolute path.
+    // The socket a lock file's running copy listens on, as it noted beside the lock; without
+    // the note, the one it would choose here: in the user's own runtime folder, named after
+    // the lock file's absolute path.
     static QString ServerName(const QString& lockPath);
 
     // What the running copy answers a later copy's command line with, and what the later copy

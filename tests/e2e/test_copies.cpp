@@ -7,10 +7,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QMap>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QThread>
 
 #include <csignal>
@@ -122,7 +124,8 @@ TEST_F(TwoCopies, ASecondStartWithoutAFileOnlyRaisesTheFirst) {
     EXPECT_EQ(second.exitCode(), 0) << second.readAll().constData();
     const QList<QByteArray> kept = EndFirst();
     EXPECT_EQ(kept.value(1), " 4242 \r") << "the game in play stays";
-    EXPECT_FALSE(QFileInfo::exists(home.DataHome() + kAppDir + "/Running.lock")) << "the lock goes with its copy";
+    EXPECT_FALSE(QFileInfo::exists(home.DataHome() + kAppDir + "/Running.lock"))
+        << "the lock goes with its copy";
 }
 
 TEST_F(TwoCopies, TheLockOfACopyThatDiedIsTakenOver) {
@@ -159,7 +162,9 @@ QMap<QString, QByteArray> Snapshot(const TempHome& home) {
 TEST_F(TwoCopies, AHandOverThatFailsSaysSoAndTouchesNothing) {
     // A copy that runs and holds the lock but never answers: this test itself.
     QByteArray out;
-    EXPECT_EQ(RunAndClose(LOOMWELL_PROGRAM, {a}, [&] { return StoredSetting(home, "MRU2", "1") == a; }, &out), 0)
+    EXPECT_EQ(RunAndClose(
+                  LOOMWELL_PROGRAM, {a}, [&] { return StoredSetting(home, "MRU2", "1") == a; }, &out),
+              0)
         << out.constData();
     QLockFile held(home.DataHome() + kAppDir + "/Running.lock");
     ASSERT_TRUE(held.tryLock(0));
@@ -184,4 +189,39 @@ TEST_F(TwoCopies, AHandOverThatFailsSaysSoAndTouchesNothing) {
     second.kill();
     second.waitForFinished(10000);
     EXPECT_EQ(Snapshot(home), before);
+}
+
+// A later start may see another runtime folder than the running copy (one started through
+// sudo or ssh, say): it still reaches it, by the socket the running copy noted beside its lock.
+TEST_F(TwoCopies, ASecondStartWithAnotherRuntimeFolderStillHandsItsFileOver) {
+    auto withRuntime = [this](const QString& name) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (name.isEmpty()) {
+            env.remove("XDG_RUNTIME_DIR");
+        } else {
+            const QString dir = home.Path() + "/" + name;
+            EXPECT_TRUE(QDir().mkpath(dir));
+            QFile::setPermissions(dir,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            env.insert("XDG_RUNTIME_DIR", dir);
+        }
+        return env;
+    };
+    first.setProcessEnvironment(withRuntime("run-first"));
+    StartFirst({a}, a);
+    for (const QString& other : {QString("run-later"), QString()}) {
+        SCOPED_TRACE(other.isEmpty() ? "no runtime folder" : "another runtime folder");
+        const QString game = home.Path() + "/" + (other.isEmpty() ? "d" : "c") + ".lw0";
+        ASSERT_TRUE(WriteDealtGame(game, other.isEmpty() ? 7171 : 6161));
+        QProcess later;
+        later.setProcessChannelMode(QProcess::MergedChannels);
+        later.setProcessEnvironment(withRuntime(other));
+        later.start(LOOMWELL_PROGRAM, {game});
+        ASSERT_TRUE(later.waitForFinished(30000));
+        EXPECT_EQ(later.exitCode(), 0) << later.readAll().constData();
+        EXPECT_TRUE(WaitFor([&] { return Opened(game); }, 30000)) << first.readAll().constData();
+    }
+    EndFirst();
+    EXPECT_FALSE(QFileInfo::exists(home.DataHome() + kAppDir + "/Running.socket"))
+        << "the note goes with its copy";
 }
