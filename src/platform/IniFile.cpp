@@ -237,8 +237,8 @@ bool IniFile::Save(const QString& path, const Sections& sections, QString* error
 }
 
 bool IniFile::Update(const QString& path, const std::function<void(Sections&)>& change, QString* error) {
-    // A write takes milliseconds: a lock this old is a holder that hangs, and one whose
-    // process has ended is stale at once.
+    // A lock whose process has ended is stale at once; a live holder keeps its lock however
+    // old it is, so a writer that cannot get it within kWaitMs gives up and says so.
     constexpr int kStaleMs = 10000;
     constexpr int kWaitMs = 5000;
     QLockFile lock(path + QLatin1String(".lock"));
