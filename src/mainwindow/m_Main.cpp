@@ -165,8 +165,7 @@ int Main(int argc, char** argv) {
         return 1;
     }
     case OneCopy::Start::Unguarded:
-        std::fprintf(stderr, "%s: runs without guarding against a second copy: %s.\n",
-                     qPrintable(gData->ProdName()), qPrintable(why));
+        std::fprintf(stderr, "%s: runs, but %s.\n", qPrintable(gData->ProdName()), qPrintable(why));
         break;
     case OneCopy::Start::First:
         break;

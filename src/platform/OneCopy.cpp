@@ -68,7 +68,9 @@ OneCopy::Start OneCopy::Begin(const QString& commandLine, int waitMs, QString* w
             return Start::First;
         }
         if (m_lock.error() != QLockFile::LockFailedError) {
-            if (why) *why = QStringLiteral("the lock file \"%1\" cannot be made").arg(m_lockPath);
+            if (why)
+                *why = QStringLiteral("the lock file \"%1\" cannot be made, so a second copy is not kept out")
+                           .arg(m_lockPath);
             return Start::Unguarded;
         }
         if (HandOver(commandLine, int(qMax<qint64>(deadline.remainingTime(), 0)), &failure))
@@ -89,7 +91,7 @@ bool OneCopy::Listen(QString* why) {
     m_server = std::make_unique<QLocalServer>();
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(name)) {
-        if (why) *why = QStringLiteral("no later start can reach it: ") + m_server->errorString();
+        if (why) *why = QStringLiteral("no later start can hand it a file: ") + m_server->errorString();
         m_server.reset();
         return false;
     }

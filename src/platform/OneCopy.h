@@ -21,7 +21,7 @@ public:
         First,      // this copy runs: it holds the lock and listens
         HandedOver, // the running copy took the command line; this one is to end
         Failed,     // another copy runs but did not take it; this one is to end as well
-        Unguarded,  // no lock can be made there (*why tells): this copy runs without one
+        Unguarded,  // no lock can be made, or no socket listened on (*why tells): this copy runs all the same
     };
 
     // lockPath: the lock file; its folder is created only when no copy holds it.
