@@ -54,22 +54,10 @@ QList<qint32> TopScores(const ScoreRecords& list) {
     return out;
 }
 
-class ScoreTest : public CoreTest {
+class ScoreTest : public PlayedGamesTest {
 protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        Clock::SetNow(kNow);
-        mCustomize::InitPlayers();
-        gPlay->SetBoard(&board);
-    }
-    void TearDown() override {
-        gPlay->SetBoard(nullptr);
-        Clock::SetNow(std::nullopt);
-        CoreTest::TearDown();
-    }
+    ScoreTest() : PlayedGamesTest(kNow) {}
     QString LogOf(const QString& player) { return mCustomize::PlayerScoreFile(player); }
-
-    HeadlessBoard board;
 };
 } // namespace
 

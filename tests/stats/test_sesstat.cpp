@@ -23,19 +23,12 @@
 namespace {
 const QDateTime kStart(QDate(2005, 10, 1), QTime(9, 0, 0));
 
-class SesStatTest : public CoreTest {
+class SesStatTest : public PlayedGamesTest {
 protected:
+    SesStatTest() : PlayedGamesTest(kStart) {}
     void SetUp() override {
-        CoreTest::SetUp();
-        Clock::SetNow(kStart);
-        mCustomize::InitPlayers();
+        PlayedGamesTest::SetUp();
         gData->SetSesStart(kStart);
-        gPlay->SetBoard(&board);
-    }
-    void TearDown() override {
-        gPlay->SetBoard(nullptr);
-        Clock::SetNow(std::nullopt);
-        CoreTest::TearDown();
     }
     // One game closed unwon after 100 s, one won, one left running after 30 s.
     void ThreeGames() {
@@ -49,7 +42,6 @@ protected:
         gEngine->SaveTrans({.PicID = 0, .DCell = 1, .tMod = tmMove});
         gGamePlay->SetTime(30);
     }
-    HeadlessBoard board;
 };
 } // namespace
 

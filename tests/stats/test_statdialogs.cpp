@@ -38,19 +38,9 @@ const DialogCase kDialogs[] = {Case<frmHighScore>("High Score"), Case<frmLogStat
 
 const QDateTime kNow(QDate(2027, 1, 5), QTime(4, 11, 47));
 
-class StatDialogsTest : public CoreTest {
+class StatDialogsTest : public PlayedGamesTest {
 protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        Clock::SetNow(kNow);
-        mCustomize::InitPlayers();
-        gPlay->SetBoard(&board);
-    }
-    void TearDown() override {
-        gPlay->SetBoard(nullptr);
-        Clock::SetNow(std::nullopt);
-        CoreTest::TearDown();
-    }
+    StatDialogsTest() : PlayedGamesTest(kNow) {}
     // Totals as large as 100,000 games give, from a long-named player and a long-named game.
     void LargeTotals() {
         const QString player = QStringLiteral("Maximiliana Wolkenstein");
@@ -62,7 +52,6 @@ protected:
                    "\r\n";
         WriteFile(mCustomize::PlayerScoreFile(player), log.toUtf8());
     }
-    HeadlessBoard board;
 };
 
 // Each page of the dialog in turn, laid out as shown.

@@ -1,8 +1,11 @@
 #include "TestEnv.h"
 
 #include "core/CoreHooks.h"
+#include "core/DateText.h"
 
 #include "core/SharedObjects.h"
+#include "core/cPlay.h"
+#include "core/mCustomize.h"
 #include "core/mStudio.h"
 
 #include <QDir>
@@ -54,6 +57,19 @@ void CoreTest::TearDown() {
     messages.reset();
     Hooks() = CoreHooks{};
     home.reset();
+}
+
+void PlayedGamesTest::SetUp() {
+    CoreTest::SetUp();
+    Clock::SetNow(m_now);
+    mCustomize::InitPlayers();
+    gPlay->SetBoard(&board);
+}
+
+void PlayedGamesTest::TearDown() {
+    gPlay->SetBoard(nullptr);
+    Clock::SetNow(std::nullopt);
+    CoreTest::TearDown();
 }
 
 QStringList NamesOf(const QStringList& paths) {

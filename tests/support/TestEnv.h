@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/HeadlessBoard.h"
 #include "core/UserMessages.h"
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -46,4 +48,18 @@ protected:
 
     std::unique_ptr<TempHome> home;
     std::unique_ptr<MessageRecorder> messages;
+};
+
+// CoreTest with the players read, the clock stopped at a set time and the table on a
+// headless board: what a test of played and logged games starts from.
+class PlayedGamesTest : public CoreTest {
+protected:
+    explicit PlayedGamesTest(const QDateTime& now) : m_now(now) {}
+    void SetUp() override;
+    void TearDown() override;
+
+    HeadlessBoard board;
+
+private:
+    QDateTime m_now;
 };
