@@ -85,6 +85,15 @@ bool IsSaveLeftover(const QString& name, const std::function<bool(const QString&
     return fileExists(name.left(name.size() - kRandom - 1));
 }
 
+bool HiddenBesideLeftoverForm(const QString& folder, const QString& name) {
+    const QStringList names = cFileSystem::GetFiles(folder);
+    const QSet<QString> present(names.begin(), names.end());
+    if (IsSaveLeftover(name, [&present](const QString& n) { return present.contains(n); })) return true;
+    for (const QString& other : names)
+        if (IsSaveLeftover(other, [&name](const QString& n) { return n == name; })) return true;
+    return false;
+}
+
 QStringList OwnFiles(const QString& folder, const std::function<bool(const QString&)>& isOwn) {
     const QStringList names = cFileSystem::GetFiles(folder);
     const QSet<QString> present(names.begin(), names.end());

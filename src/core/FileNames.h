@@ -44,6 +44,14 @@ QString FirstFreePath(const QString& folder, const QString& stem, const QString&
 // name it was made from (it is not there when the name is a user's own, such as "Sea.Breeze").
 bool IsSaveLeftover(const QString& name, const std::function<bool(const QString&)>& fileExists);
 
+// Whether a new file called name in folder would be taken for such a leftover, or would make
+// an existing file be taken for one ("Sea.Breeze" beside "Sea"): a name the lists would hide.
+bool HiddenBesideLeftoverForm(const QString& folder, const QString& name);
+// What the player is told when such a name is refused.
+inline constexpr char kLeftoverFormMessage[] =
+    "This name cannot be used here: beside a name already there it reads as what an interrupted "
+    "save leaves (a name, \".\" and six letters), so the list would not show it.";
+
 // The names of the files directly in folder that are entries of the folder's own kind: those
 // isOwn takes, in listing order, less what interrupted saves left.
 QStringList OwnFiles(const QString& folder, const std::function<bool(const QString&)>& isOwn);

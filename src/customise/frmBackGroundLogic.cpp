@@ -223,9 +223,14 @@ bool frmBackGroundLogic::SaveAs() {
                                      QStringLiteral("Color Scheme 1"))
                    .value_or(QString());
         if (name.isEmpty()) return false;
-        if (FileNames::IsSafeFileName(name)) break;
-        MsgBox(QStringLiteral("Name should not contain these characters : /\\:*?\"<>|"), Buttons::Ok,
-               Icon::Critical);
+        if (!FileNames::IsSafeFileName(name)) {
+            MsgBox(QStringLiteral("Name should not contain these characters : /\\:*?\"<>|"), Buttons::Ok,
+                   Icon::Critical);
+        } else if (FileNames::HiddenBesideLeftoverForm(gData->SchemeFolder(), name)) {
+            MsgBox(QString::fromLatin1(FileNames::kLeftoverFormMessage), Buttons::Ok, Icon::Critical);
+        } else {
+            break;
+        }
     }
     const QString path = cFileSystem::BuildPath(gData->SchemeFolder(), name);
     if (cFileSystem::IsRegularFile(path)) {
@@ -297,7 +302,8 @@ bool frmBackGroundLogic::Apply() {
     const bool ok = Stored(mc::SetBackIndex(p.Kind)) && Stored(mc::SetEnableTile(p.Tile)) &&
                     Stored(mc::SetTextureIndex(p.Texture)) && Stored(mc::SetColorIndex(p.Color)) &&
                     Stored(mc::SetFadeIndex(p.Fade)) && Stored(mc::SetImageIndex(p.Picture)) &&
-                    WroteSchemeWhenChanged(p.Scheme, p.SchemePath) && Stored(mc::SetSchemeFile(p.SchemePath)) &&
+                    WroteSchemeWhenChanged(p.Scheme, p.SchemePath) &&
+                    Stored(mc::SetSchemeFile(p.SchemePath)) &&
                     Stored(mc::SetCustImageFile(p.CustomPicture)) &&
                     Stored(mc::SetImageFolderFile(p.FolderPicture)) && Stored(mc::SetWPTimerValue(p.Timer));
     if (!ok) {

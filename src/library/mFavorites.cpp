@@ -9,8 +9,8 @@
 #include "core/UserMessages.h"
 #include "core/cData.h"
 #include "core/cGamePlay.h"
-#include "core/mFile.h"
 #include "core/mCustomize.h"
+#include "core/mFile.h"
 #include "platform/MenuIcons.h"
 #include "platform/TextFile.h"
 #include "platform/cFileSystem.h"
@@ -142,6 +142,10 @@ bool CheckNewName(const QString& name, qint32 kind, const QString& folder) {
     if (there.exists() || there.isSymLink()) {
         Refuse(kind == kFolder ? QStringLiteral("Folder already exists")
                                : QStringLiteral("Game already exists"));
+        return false;
+    }
+    if (kind != kFolder && FileNames::HiddenBesideLeftoverForm(folder, name)) {
+        Refuse(QString::fromLatin1(FileNames::kLeftoverFormMessage));
         return false;
     }
     return true;

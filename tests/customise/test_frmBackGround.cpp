@@ -3,6 +3,7 @@
 #include "core/BackgroundCanvas.h"
 #include "core/ColorScheme.h"
 #include "core/CoreHooks.h"
+#include "core/FileNames.h"
 #include "core/RegKeys.h"
 #include "core/cData.h"
 #include "core/cFunc.h"
@@ -15,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -220,6 +222,21 @@ TEST_F(BackGroundTest, ATabOtherThanTheStoredOneEnablesApplyForGood) {
     again.TextureClick(0); // the root or a group
     EXPECT_FALSE(again.ApplyEnabled());
     EXPECT_EQ(again.Values().Texture, mc::GetTextureIndex());
+}
+
+TEST_F(BackGroundTest, SaveAsRefusesANameTheListWouldTakeForAnInterruptedSave) {
+    frmBackGroundLogic logic;
+    logic.Load();
+    answers = {"Sunset"};
+    ASSERT_TRUE(logic.SaveAs());
+    messages->texts.clear();
+    answers = {"Sunset.Breeze", "Sunset Breeze"};
+    ASSERT_TRUE(logic.SaveAs());
+    EXPECT_EQ(messages->texts, QStringList{QString::fromLatin1(FileNames::kLeftoverFormMessage)});
+    QStringList shown;
+    for (const auto& scheme : logic.Schemes())
+        shown << QFileInfo(scheme.Path).fileName();
+    EXPECT_TRUE(shown.contains("Sunset") && shown.contains("Sunset Breeze")) << shown.join('|').toStdString();
 }
 
 TEST_F(BackGroundTest, SaveAsAsksAgainForABadNameAndBeforeOverwriting) {

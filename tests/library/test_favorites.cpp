@@ -3,6 +3,7 @@
 
 #include "core/CoreHooks.h"
 #include "core/DateText.h"
+#include "core/FileNames.h"
 #include "core/HeadlessBoard.h"
 #include "core/MenuKeys.h"
 #include "core/SharedObjects.h"
@@ -197,6 +198,8 @@ TEST_F(FavoritesTest, TheSeparatorShowsOnlyWithSomethingUnderIt) {
 TEST_F(FavoritesTest, CheckNewNameRefusesWithItsMessage) {
     ASSERT_TRUE(QDir().mkpath(top + "/Folder"));
     Fav("Game");
+    Fav("Sea.Breeze");
+    const QString leftover = QString::fromLatin1(FileNames::kLeftoverFormMessage);
     const QString characters = "Name should not contain these characters : /\\:*?\"<>|";
     const QString unusable =
         "This name cannot be used: it may not be \".\" or \"..\", hold a control character or be "
@@ -217,6 +220,11 @@ TEST_F(FavoritesTest, CheckNewNameRefusesWithItsMessage) {
         {"Folder", "Game already exists", "Folder already exists"},
         {"game", "", ""}, // another letter case is another name
         {"x", "", ""},
+        // The lists take "<name>.<six letters>" beside "<name>" for an interrupted save's remains.
+        {"Game.Better", leftover, ""},
+        {"Sea", leftover, ""},
+        {"Game.Best", "", ""},
+        {"Sea.Breezy", "", ""},
     };
     for (QChar c : QString("\\/:*?\"<>|"))
         cases.append({"a" + QString(c) + "b", characters, characters});
